@@ -1,8 +1,25 @@
 // Bodies of calls whose modules are not written yet. Each is removed when its module exists.
+#include "base/upcalls.h"
 #include "game/startup.h"
 
 namespace zorv {
 
-int ZorvMain(int, char*[]) { return 0; }
+int ZorvMain(int, char*[]) {
+    return 0;
+}
+
+void ErrorLeaveGraphics() {}
+ErrorPlace ErrorPlayerPlace() {
+    return {};
+}
+void ErrorShutDown() {}
+void BaseUpdateKeyboard() {}
+bool BaseKeyDown(int) {
+    return false;
+}
+void BaseIdle() {}
+CommandRingNeeds LevelZoneCommandRings() {
+    return {};
+}
 
 }  // namespace zorv
