@@ -18,6 +18,9 @@ bool BaseKeyDown(int) {
     return false;
 }
 void BaseIdle() {}
+int64_t CalendarSeconds() {
+    return 0;
+}
 CommandRingNeeds LevelZoneCommandRings() {
     return {};
 }

@@ -33,6 +33,11 @@ bool BaseKeyDown(int scancode);
 // One short wait through the platform, so that a key wait idles.
 void BaseIdle();
 
+// The calendar -------------------------------------------------------------------------------
+
+// The calendar time in whole seconds, from the host's clock (seeds the random numbers).
+int64_t CalendarSeconds();
+
 // The zones ----------------------------------------------------------------------------------
 
 // What the level zone must hold for the per-tic command rings of the whole run.
