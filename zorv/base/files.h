@@ -49,12 +49,15 @@ public:
     void Abandon();
     // The system's text for the first failure, empty when none.
     const std::string& Failure() const { return failure; }
+    // Bytes of the last Write that did not reach the file.
+    size_t Unwritten() const { return unwritten; }
 
 private:
     bool Fail(const char* what);
 
     int handle = -1;
     bool failed = false;
+    size_t unwritten = 0;
     std::string target;
     std::string temporary;
     std::string failure;
