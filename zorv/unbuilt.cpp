@@ -1,6 +1,7 @@
 // Bodies of calls whose modules are not written yet. Each is removed when its module exists.
 #include "base/upcalls.h"
 #include "game/startup.h"
+#include "input/upcalls.h"
 
 namespace zorv {
 
@@ -13,11 +14,7 @@ ErrorPlace ErrorPlayerPlace() {
     return {};
 }
 void ErrorShutDown() {}
-void BaseUpdateKeyboard() {}
-bool BaseKeyDown(int) {
-    return false;
-}
-void BaseIdle() {}
+void IN_FullScreenToggled() {}
 int64_t CalendarSeconds() {
     return 0;
 }
