@@ -116,6 +116,8 @@ void CloseJoystick(int stick) {
 int JoystickAxis(int stick, int axis) {
     SDL_Joystick* handle = Stick(stick);
     if (handle == nullptr || axis < 0 || axis >= SDL_JoystickNumAxes(handle)) return 0;
+    // A stick just opened has read nothing yet; the event pump updates it later on.
+    SDL_JoystickUpdate();
     return SDL_JoystickGetAxis(handle, axis);
 }
 
