@@ -1,6 +1,7 @@
 // Bodies of calls whose modules are not written yet. Each is removed when its module exists.
 #include "base/upcalls.h"
 #include "game/startup.h"
+#include "gfx/upcalls.h"
 #include "input/upcalls.h"
 
 namespace zorv {
@@ -9,7 +10,6 @@ int ZorvMain(int, char*[]) {
     return 0;
 }
 
-void ErrorLeaveGraphics() {}
 ErrorPlace ErrorPlayerPlace() {
     return {};
 }
@@ -21,5 +21,16 @@ int64_t CalendarSeconds() {
 CommandRingNeeds LevelZoneCommandRings() {
     return {};
 }
+
+CrosshairView CrosshairGameView() {
+    return {};
+}
+ShadeRange FadeShadeRange() {
+    return {};
+}
+int32_t DrawFadeFrame(ShadeRange) {
+    return 1;
+}
+void DrawCinematicPostPic(int32_t) {}
 
 }  // namespace zorv

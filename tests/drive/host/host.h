@@ -41,6 +41,13 @@ void AddJoystick(int x, int y);
 void SetCalendar(const platform::Calendar& when);
 void SetEnv(const std::string& name, const std::string& value);
 
+// Screen -------------------------------------------------------------------------------------
+
+// While refused, the off-screen surface cannot be created (as when the machine is out of memory).
+void RefuseOffscreen(bool refused);
+const std::string& Caption();
+bool CursorShown();
+
 // Frames -------------------------------------------------------------------------------------
 
 struct Frame {
