@@ -3,6 +3,7 @@
 // table. A font lump is checked once when it is cached, so that the glyph drawers trust it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -25,6 +26,7 @@ struct font_t {
     int16_t charofs[FONTSLOTS];
     // the glyph bytes follow
 };
+static_assert(offsetof(font_t, width) == 2 && offsetof(font_t, charofs) == 258);
 static_assert(sizeof(font_t) == 770);
 
 // Intensity font lump: the same slots and glyph layout after a one-byte colour. Pixel 254 is
@@ -37,6 +39,8 @@ struct __attribute__((packed)) cfont_t {
     byte pal[768];
     // the glyph bytes follow
 };
+static_assert(offsetof(cfont_t, height) == 1 && offsetof(cfont_t, width) == 3);
+static_assert(offsetof(cfont_t, charofs) == 259 && offsetof(cfont_t, pal) == 771);
 static_assert(sizeof(cfont_t) == 1539);
 
 constexpr byte INTENSITY_TRANSPARENT = 254;
