@@ -15,7 +15,8 @@ namespace zorv {
 
 constexpr uint32_t GAMEVERSION = 14;
 constexpr uint32_t GAMEPRODUCT = 1;
-constexpr int32_t MAXPLAYERS = 11;
+// One truth value for each of the up to eleven players of a battle game.
+constexpr int32_t PLAYERGUNSLOTS = 11;
 
 // The value of gametype::battlemode.
 enum : int32_t {
@@ -113,7 +114,7 @@ struct gametype {
     boolean SpawnEluder;
     boolean SpawnDeluder;
     boolean ShowScores;
-    boolean PlayerHasGun[MAXPLAYERS];
+    boolean PlayerHasGun[PLAYERGUNSLOTS];
     byte padding207;         // always 0
     specials SpecialsTimes;  // tics
 };
