@@ -27,6 +27,10 @@ protected:
         IFont = lump.IntensityFont();
         intensitytable = table.data();
     }
+    void TearDown() override {
+        IFont = nullptr;
+        intensitytable = nullptr;
+    }
 
     FontLump lump{2, true};
     std::vector<uint8_t> table = SumTable();

@@ -30,6 +30,11 @@ protected:
         WindowW = 320;
         WindowH = 200;
     }
+    void TearDown() override {
+        CurrentFont = nullptr;
+        USL_MeasureString = VW_MeasurePropString;
+        USL_DrawString = VWB_DrawPropString;
+    }
 
     // With the background shown as 'o'.
     Rows At(int32_t x, int32_t y, int32_t w, int32_t h) {
