@@ -43,6 +43,19 @@ void WriteRaw(const char* text) {
     }
 }
 
+// Radix 10 in decimal with its sign, radix 16 as the 32-bit pattern; the callers' buffers hold
+// the longest of either. Other radixes were a device of the old library: the stub line only.
+char* IntegerText(int64_t value, char* text, int radix, const char* function, int line) {
+    if (radix == 10) {
+        std::sprintf(text, "%lld", static_cast<long long>(value));
+    } else if (radix == 16) {
+        std::sprintf(text, "%x", static_cast<uint32_t>(value));
+    } else {
+        Stub(function, __FILE__, line);
+    }
+    return text;
+}
+
 }  // namespace
 
 int32_t filelength(int handle) {
@@ -66,38 +79,16 @@ char* strlwr(char* s) {
     return s;
 }
 
-// The callers' buffers are sized for the longest 32-bit number in radix 10 or 16.
 char* itoa(int32_t value, char* text, int radix) {
-    if (radix == 10) {
-        std::sprintf(text, "%d", value);
-    } else if (radix == 16) {
-        std::sprintf(text, "%x", static_cast<uint32_t>(value));
-    } else {
-        ZORV_STUB();
-    }
-    return text;
+    return IntegerText(value, text, radix, __func__, __LINE__);
 }
 
 char* ltoa(int32_t value, char* text, int radix) {
-    if (radix == 10) {
-        std::sprintf(text, "%d", value);
-    } else if (radix == 16) {
-        std::sprintf(text, "%x", static_cast<uint32_t>(value));
-    } else {
-        ZORV_STUB();
-    }
-    return text;
+    return IntegerText(value, text, radix, __func__, __LINE__);
 }
 
 char* ultoa(uint32_t value, char* text, int radix) {
-    if (radix == 10) {
-        std::sprintf(text, "%u", value);
-    } else if (radix == 16) {
-        std::sprintf(text, "%x", value);
-    } else {
-        ZORV_STUB();
-    }
-    return text;
+    return IntegerText(value, text, radix, __func__, __LINE__);
 }
 
 int getch() {

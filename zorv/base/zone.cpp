@@ -148,7 +148,10 @@ ZONE_INTERNAL void* Allocate(memzone_t* zone, int32_t size, int32_t tag, void** 
     memblock_t* start = base->prev;
 
     do {
-        if (scan == start) Error("%s: failed on allocation of %i bytes", who, need);
+        if (scan == start) {
+            if (zone == levelzone) Error("Z_LevelMalloc: failed on allocation of %i bytes", need);
+            Error("Z_Malloc: failed on allocation of %i bytes", need);
+        }
         if (IsFree(scan)) {
             scan = scan->next;
         } else if (scan->tag < PU_PURGABLE) {
