@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
+#include "base/zone.h"
 #include "support/fatal.h"
+#include "support/test_archive.h"
 
 namespace zorv {
 namespace {
@@ -165,6 +168,31 @@ TEST(TokenAvailable, LooksOnlyAtTheRestOfTheCurrentLine) {
         TokenAvailable();
         EXPECT_EQ(script_p, before);
     }
+}
+
+TEST(LoadScriptFile, MakesTheFileTheCurrentScriptAndNamesItInErrors) {
+    quiet = true;
+    Z_Init(50000, 1000000);
+    test::TempDir dir;
+    const std::string text = "Version 14\n; comment\nName  Big Bob";
+    const std::string path = dir.Write("setup.zor", std::vector<uint8_t>(text.begin(), text.end()));
+    Script leftover("stale words\n\n\n");
+    GetToken(true);
+    UnGetToken();
+
+    LoadScriptFile(path.c_str());
+    EXPECT_STREQ(scriptfilename, path.c_str());
+    EXPECT_EQ(scriptline, 1);
+    GetToken(true);
+    EXPECT_STREQ(token, "Version");
+    GetToken(false);
+    EXPECT_STREQ(token, "14");
+    GetToken(true);
+    GetTokenEOL(false);
+    EXPECT_STREQ(name, "Big Bob");
+    EXPECT_EQ(scriptline, 2);
+    EXPECT_FATAL(GetToken(false), "Line 2 is incomplete.in file .*setup.zor");
+    Z_Free(scriptbuffer);
 }
 
 }  // namespace

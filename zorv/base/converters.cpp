@@ -9,7 +9,13 @@ namespace zorv {
 
 namespace {
 
-// Bytes of the fixed fields of each record type.
+// Bytes of the fixed fields of each record type, all 16-bit unless noted:
+//   lpic_t        width, height, orgx, orgy
+//   lbm_t         width, height (the palette and the packed rows follow)
+//   patch_t       origsize, width, height, leftoffset, topoffset, then collumnofs[width]
+//   transpatch_t  as patch_t with translevel before collumnofs
+//   font_t        height, width[256] (bytes), charofs[256]
+//   cfont_t       color (a byte), then as font_t
 constexpr int64_t kLpicFields = 4 * 2;
 constexpr int64_t kLbmFields = 2 * 2;
 constexpr int64_t kPatchFields = 5 * 2;
@@ -111,28 +117,22 @@ int64_t PatchColumns(const byte* r) {
     return CountAt(std::span<const byte>(r, kPatchWidthOffset + 2), kPatchWidthOffset);
 }
 
-constexpr RecordShape kPatch = {
-    "Cvt_patch_t",
-    [](std::span<const byte> r) {
-        return TableExtent(kPatchFields, CountAt(r, kPatchWidthOffset));
-    },
-    [](byte* r) {
-        const int64_t columns = PatchColumns(r);
-        HostShorts(r, kPatchFields / 2);
-        HostShorts(r + kPatchFields, columns);
-    },
-};
-constexpr RecordShape kTransPatch = {
-    "Cvt_transpatch_t",
-    [](std::span<const byte> r) {
-        return TableExtent(kTransPatchFields, CountAt(r, kPatchWidthOffset));
-    },
-    [](byte* r) {
-        const int64_t columns = PatchColumns(r);
-        HostShorts(r, kTransPatchFields / 2);
-        HostShorts(r + kTransPatchFields, columns);
-    },
-};
+template <int64_t Fields>
+int64_t PatchExtent(std::span<const byte> r) {
+    return TableExtent(Fields, CountAt(r, kPatchWidthOffset));
+}
+
+template <int64_t Fields>
+void ConvertPatch(byte* r) {
+    const int64_t columns = PatchColumns(r);
+    HostShorts(r, Fields / 2);
+    HostShorts(r + Fields, columns);
+}
+
+constexpr RecordShape kPatch = {"Cvt_patch_t", PatchExtent<kPatchFields>,
+                                ConvertPatch<kPatchFields>};
+constexpr RecordShape kTransPatch = {"Cvt_transpatch_t", PatchExtent<kTransPatchFields>,
+                                     ConvertPatch<kTransPatchFields>};
 
 }  // namespace
 

@@ -59,6 +59,27 @@ bool SkipToWord(bool crossline) {
     }
 }
 
+// Reads from the read position into `dest` while `keep` holds; `toolarge` reports a text that
+// would fill the whole buffer.
+template <typename Keep>
+void ReadText(char* dest, int32_t capacity, Keep keep, const char* toolarge) {
+    int32_t length = 0;
+    while (script_p < scriptend_p && keep(*script_p)) {
+        if (length == capacity - 1) Error(toolarge, scriptline, scriptfilename);
+        dest[length++] = *script_p++;
+    }
+    dest[length] = '\0';
+}
+
+// The steps shared by both reads: a token given back, then the way to the next word.
+bool StartRead(bool crossline) {
+    if (tokenready) {
+        tokenready = false;
+        return false;
+    }
+    return SkipToWord(crossline);
+}
+
 }  // namespace
 
 void LoadScriptFile(const char* filename) {
@@ -75,35 +96,19 @@ void LoadScriptFile(const char* filename) {
 }
 
 void GetToken(bool crossline) {
-    if (tokenready) {
-        tokenready = false;
-        return;
-    }
-    if (!SkipToWord(crossline)) return;
-    int32_t length = 0;
-    while (script_p < scriptend_p && !IsBlank(*script_p) && *script_p != kComment) {
-        if (length == MAXTOKEN - 1) {
-            Error("Token too large on line %i\nin file %s\n", scriptline, scriptfilename);
-        }
-        token[length++] = *script_p++;
-    }
-    token[length] = '\0';
+    if (!StartRead(crossline)) return;
+    ReadText(
+        token, MAXTOKEN, [](char c) { return !IsBlank(c) && c != kComment; },
+        "Token too large on line %i\nin file %s\n");
 }
 
+// Blanks and ";" belong to the string; it ends at a control character or a byte of 128 and
+// above.
 void GetTokenEOL(bool crossline) {
-    if (tokenready) {
-        tokenready = false;
-        return;
-    }
-    if (!SkipToWord(crossline)) return;
-    int32_t length = 0;
-    while (script_p < scriptend_p && static_cast<signed char>(*script_p) >= ' ') {
-        if (length == MAXNAME - 1) {
-            Error("Name too large on line %i\nin file %s\n", scriptline, scriptfilename);
-        }
-        name[length++] = *script_p++;
-    }
-    name[length] = '\0';
+    if (!StartRead(crossline)) return;
+    ReadText(
+        name, MAXNAME, [](char c) { return static_cast<signed char>(c) >= ' '; },
+        "Name too large on line %i\nin file %s\n");
 }
 
 void UnGetToken() {

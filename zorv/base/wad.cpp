@@ -66,50 +66,53 @@ int64_t ReadAt(int handle, int64_t position, void* dest, int64_t count) {
     return done;
 }
 
-struct Entry {
-    int32_t position;
-    int32_t size;
+// One directory record of an archive.
+struct filelump_t {
+    int32_t filepos;
+    int32_t size;  // 0 for an entry that only bounds a group
     char name[LUMPNAMELEN];
 };
 
 // The header and directory of an archive, every entry checked against the file's length.
-std::vector<Entry> ReadDirectory(int handle, const char* path, int64_t filesize) {
+std::vector<filelump_t> ReadDirectory(int handle, const char* path, int64_t filesize) {
     byte header[kHeaderSize];
     if (ReadAt(handle, 0, header, kHeaderSize) != static_cast<int64_t>(kHeaderSize)) {
         Error("Wad file %s is too short for its header", path);
     }
     ByteReader in(header, ByteFaults::Fatal, path);
-    char id[4];
-    in.Bytes(std::span(reinterpret_cast<byte*>(id), 4));
-    if (std::memcmp(id, kArchiveId, 4) != 0) Error("Wad file %s doesn't have IWAD id\n", path);
+    char identification[4];
+    in.Bytes(std::span(reinterpret_cast<byte*>(identification), 4));
+    if (std::memcmp(identification, kArchiveId, 4) != 0) {
+        Error("Wad file %s doesn't have IWAD id\n", path);
+    }
     const int32_t count = in.Int32();
-    const int32_t tableofs = in.Int32();
-    if (count < 0 || tableofs < 0 ||
-        tableofs + int64_t{count} * int64_t{kDirectoryEntrySize} > filesize) {
+    const int32_t infotableofs = in.Int32();
+    if (count < 0 || infotableofs < 0 ||
+        infotableofs + int64_t{count} * int64_t{kDirectoryEntrySize} > filesize) {
         Error("Wad file %s: its directory of %i lumps at %i lies outside the file of %lld bytes",
-              path, count, tableofs, static_cast<long long>(filesize));
+              path, count, infotableofs, static_cast<long long>(filesize));
     }
     std::vector<byte> table(static_cast<size_t>(count) * kDirectoryEntrySize);
     const int64_t tablesize = static_cast<int64_t>(table.size());
-    if (ReadAt(handle, tableofs, table.data(), tablesize) != tablesize) {
+    if (ReadAt(handle, infotableofs, table.data(), tablesize) != tablesize) {
         Error("Wad file %s: its directory could not be read", path);
     }
-    std::vector<Entry> entries(static_cast<size_t>(count));
+    std::vector<filelump_t> entries(static_cast<size_t>(count));
     ByteReader dir(table, ByteFaults::Fatal, path);
     for (int32_t i = 0; i < count; ++i) {
-        Entry& e = entries[static_cast<size_t>(i)];
-        e.position = dir.Int32();
+        filelump_t& e = entries[static_cast<size_t>(i)];
+        e.filepos = dir.Int32();
         e.size = dir.Int32();
         dir.Bytes(std::span(reinterpret_cast<byte*>(e.name), LUMPNAMELEN));
-        if (e.position < 0 || e.size < 0 || int64_t{e.position} + e.size > filesize) {
+        if (e.filepos < 0 || e.size < 0 || int64_t{e.filepos} + e.size > filesize) {
             Error("Wad file %s: lump %i (%s) of %i bytes at %i lies outside the file", path, i,
-                  LumpName(e.name).text, e.size, e.position);
+                  LumpName(e.name).text, e.size, e.filepos);
         }
     }
     return entries;
 }
 
-void Append(int handle, const std::vector<Entry>& entries, const char* path) {
+void Append(int handle, const std::vector<filelump_t>& entries, const char* path) {
     const int64_t total = int64_t{numlumps} + static_cast<int64_t>(entries.size());
     const int64_t bytes = total * static_cast<int64_t>(sizeof(lumpinfo_t));
     if (bytes > std::numeric_limits<int32_t>::max()) {
@@ -121,11 +124,11 @@ void Append(int handle, const std::vector<Entry>& entries, const char* path) {
     } else {
         Z_Realloc(reinterpret_cast<void**>(&lumpinfo), static_cast<int32_t>(bytes));
     }
-    for (const Entry& e : entries) {
+    for (const filelump_t& e : entries) {
         lumpinfo_t& info = lumpinfo[numlumps++];
         std::memcpy(info.name, e.name, LUMPNAMELEN);
         info.handle = handle;
-        info.position = e.position;
+        info.position = e.filepos;
         info.size = e.size;
         info.byteswapped = 0;
     }
@@ -153,11 +156,6 @@ void ResetDirectory() {
     numlumps = 0;
 }
 
-void CheckLump(int32_t lump, const char* function) {
-    if (lump >= numlumps) Error("%s: %i >= numlumps", function, lump);
-    if (lump < 0) Error("%s: %i < 0", function, lump);
-}
-
 }  // namespace
 
 void W_AddFile(const char* filename) {
@@ -177,14 +175,14 @@ void W_AddFile(const char* filename) {
     }
     const int64_t filesize = st.st_size;
 
-    std::vector<Entry> entries;
+    std::vector<filelump_t> entries;
     if (EndsWithCaseBlind(path, "wad") || EndsWithCaseBlind(path, "zvs")) {
         if (!quiet) std::printf("    Adding %s.\n", path);
         entries = ReadDirectory(handle, path, filesize);
     } else {
         if (!quiet) std::printf("    Adding single file %s.\n", path);
-        Entry e{};
-        e.position = 0;
+        filelump_t e{};
+        e.filepos = 0;
         e.size = static_cast<int32_t>(filesize);
         ExtractFileBase(path, e.name);
         entries.push_back(e);
@@ -226,19 +224,22 @@ int32_t W_GetNumForName(const char* name) {
 }
 
 int32_t W_LumpLength(int32_t lump) {
-    CheckLump(lump, "W_LumpLength");
+    if (lump >= numlumps) Error("W_LumpLength: %i >= numlumps", lump);
+    if (lump < 0) Error("W_LumpLength: %i < 0", lump);
     return lumpinfo[lump].size;
 }
 
 const char* W_GetNameForNum(int32_t lump) {
-    CheckLump(lump, "W_GetNameForNum");
+    if (lump >= numlumps) Error("W_GetNameForNum: %i >= numlumps", lump);
+    if (lump < 0) Error("W_GetNameForNum: %i < 0", lump);
     return lumpinfo[lump].name;
 }
 
 void W_ReadLump(int32_t lump, void* dest) {
     readinglump = lump;
     lumpdest = dest;
-    CheckLump(lump, "W_ReadLump");
+    if (lump >= numlumps) Error("W_ReadLump: %i >= numlumps", lump);
+    if (lump < 0) Error("W_ReadLump: %i < 0", lump);
     const lumpinfo_t& l = lumpinfo[lump];
     const int64_t got = ReadAt(l.handle, l.position, dest, l.size);
     if (got != l.size) {
@@ -247,7 +248,8 @@ void W_ReadLump(int32_t lump, void* dest) {
 }
 
 void W_WriteLump(int32_t lump, const void* src) {
-    CheckLump(lump, "W_WriteLump");
+    if (lump >= numlumps) Error("W_WriteLump: %i >= numlumps", lump);
+    if (lump < 0) Error("W_WriteLump: %i < 0", lump);
     const lumpinfo_t& l = lumpinfo[lump];
     int64_t done = 0;
     if (lseek(l.handle, l.position, SEEK_SET) >= 0) {
