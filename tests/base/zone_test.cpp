@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -288,6 +289,21 @@ TEST_F(ZoneTest, TooSmallAMainZoneEndsTheStartWithFailure) {
     levelzonesize = LEVELZONE_BASE;
     EXPECT_EXIT((Z_ShutDown(), Z_Init(50000, ZONE_BUDGET)), ::testing::ExitedWithCode(1),
                 "STUB: UL_DisplayMemoryError at errors, line [0-9]+, thread [0-9]+");
+}
+
+TEST_F(ZoneTest, ASmallMainZoneWarnsAndWaitsForAKey) {
+    EXPECT_EXIT(
+        {
+            std::freopen("/dev/null", "r", stdin);
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+            Z_ShutDown();
+            levelzonesize = LEVELZONE_BASE;
+            Z_Init(50000, 6000000);
+            std::exit(lowmemory ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0),
+        "^={78}\nWARNING: You are running Zorv with very little memory.  Zorv runs best with\n"
+        "(.*\n){5}={78}\n$");
 }
 
 TEST_F(ZoneTest, ZoneWaitsWhileTheAudioThreadHoldsTheLock) {

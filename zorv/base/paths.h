@@ -22,6 +22,7 @@ void FixFilePath(char* name);
 // `fullname` (PATH_BUFFER bytes) = dir + "/" + filename, or filename alone without a dir;
 // then repaired like FixFilePath.
 void GetPathFromEnvironment(char* fullname, const char* dir, const char* filename);
+// Both edit a path buffer of PATH_BUFFER bytes in place.
 void DefaultExtension(char* path, const char* extension);
 void DefaultPath(char* path, const char* basepath);
 // The upper-cased base of the last component into an 8-byte field, zero-filled first; more
