@@ -134,8 +134,8 @@ int32_t BestColor(int32_t r, int32_t g, int32_t b, const byte* palette) {
         const int32_t dg = g - palette[i * 3 + 1];
         const int32_t db = b - palette[i * 3 + 2];
         const int32_t distortion = 3 * dr * dr + 5 * dg * dg + 2 * db * db;
+        if (distortion == 0) return i;
         if (distortion < bestdistortion) {
-            if (distortion == 0) return i;
             best = i;
             bestdistortion = distortion;
         }

@@ -120,7 +120,7 @@ void DrawXYPic(int32_t x, int32_t y, int32_t shapenum) {
     const int32_t length = W_LumpLength(shapenum);
     const pic_t* pic = W_CacheLumpNum<pic_t>(shapenum, PU_CACHE, Cvt_pic_t, 1);
     if (length < PICHEADERSIZE || length < PICHEADERSIZE + 4 * pic->width * pic->height)
-        Error("DrawXYPic: lump %d is too short for its picture\n", shapenum);
+        Error("DrawXYPic: lump %.8s is too short for its picture\n", W_GetNameForNum(shapenum));
     if (x < 0 || x + 4 * pic->width > kPicScreenWidth - 1) Error("DrawXYPic: x is out of range\n");
     if (y < 0 || y + pic->height > kPicScreenHeight - 1) Error("DrawXYPic: y is out of range\n");
     VL_MemToScreen(pic->data, pic->width, pic->height, x, y);
