@@ -15,9 +15,6 @@ ErrorPlace ErrorPlayerPlace() {
 }
 void ErrorShutDown() {}
 void IN_FullScreenToggled() {}
-int64_t CalendarSeconds() {
-    return 0;
-}
 CommandRingNeeds LevelZoneCommandRings() {
     return {};
 }

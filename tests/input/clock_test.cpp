@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/upcalls.h"
 #include "input/clock.h"
 #include "input_fixture.h"
 
@@ -56,6 +57,13 @@ TEST_F(ClockTest, DelayEndsEarlyOnAKeyOrAButton) {
         EXPECT_LT(platform::Ticks(), 110u) << (useKey ? "key" : "button");
         host::OnSleep(nullptr);
     }
+}
+
+TEST_F(ClockTest, CalendarSecondsCountFromNineteenSeventy) {
+    host::SetCalendar({.year = 1995, .month = 6, .day = 15, .dayofweek = 4, .hour = 12});
+    EXPECT_EQ(CalendarSeconds(), 803217600);  // 9296 days and a half
+    host::SetCalendar({.year = 2000, .month = 3, .day = 1, .dayofweek = 3});
+    EXPECT_EQ(CalendarSeconds(), 951868800);  // across a leap day of a century year
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "input/clock.h"
 
+#include "base/upcalls.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
@@ -41,5 +42,18 @@ void I_StartupTimer() {}
 void I_ShutdownTimer() {}
 void I_StartupKeyboard() {}
 void I_ShutdownKeyboard() {}
+
+int64_t CalendarSeconds() {
+    platform::Calendar now;
+    if (!platform::LocalTime(now)) return 0;
+    // Days from the civil date (proleptic Gregorian), counted from 1970-01-01.
+    const int64_t y = now.year - (now.month <= 2 ? 1 : 0);
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (now.month + (now.month > 2 ? -3 : 9)) + 2) / 5 + now.day - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const int64_t days = era * 146097 + doe - 719468;
+    return days * 86400 + now.hour * 3600 + now.minute * 60 + now.second;
+}
 
 }  // namespace zorv
