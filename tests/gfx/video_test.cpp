@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "gfx/pictures.h"
 #include "gfx/video.h"
 #include "gfx_fixture.h"
 #include "platform/platform.h"
 #include "support/fatal.h"
+#include "support/test_archive.h"
 
 namespace zorv::test {
 namespace {
@@ -106,6 +112,43 @@ TEST_F(VideoTest, PageFlipScalesTheStretchedCornerToTheWholeScreen) {
     EXPECT_EQ(shown(639, 479), 2);
     EXPECT_EQ(shown(638, 478), 2);
     EXPECT_EQ(std::count(frame.pixels.begin(), frame.pixels.end(), 3), 0);
+}
+
+TEST_F(VideoTest, ShownFrameCarriesThePictureInItsPalette) {
+    SetMode(640, 480);
+    std::vector<byte> palette(PALETTESIZE, 0);
+    palette[1 * 3] = 63;                          // 1 red
+    palette[2 * 3 + 1] = 32;                      // 2 half green
+    palette[3 * 3 + 2] = 16, palette[3 * 3] = 8;  // 3 blue and a little red
+    VL_SetPalette(palette.data());
+    VL_ClearBuffer(bufferofs, 0);
+    // 4 x 2 pixels: red, green, blue, red over a row of green.
+    const byte pic[] = {1, 2, 1, 2, 2, 2, 3, 2, 1, 2};
+    VWB_DrawPic(100, 50, reinterpret_cast<const pic_t*>(pic));
+    VH_UpdateScreen();
+
+    const host::Frame& frame = host::LastFrame();
+    auto rgb = [&](int x, int y) {
+        const platform::Rgb c = frame.colors[frame.pixels[y * frame.width + x]];
+        return std::vector<int>{c.r, c.g, c.b};
+    };
+    // The 320x200 layout is shown twice as wide and 2.4 times as high.
+    EXPECT_EQ(rgb(200, 120), (std::vector<int>{252, 0, 0}));
+    EXPECT_EQ(rgb(203, 120), (std::vector<int>{0, 128, 0}));
+    EXPECT_EQ(rgb(204, 120), (std::vector<int>{32, 0, 64}));
+    EXPECT_EQ(rgb(206, 121), (std::vector<int>{252, 0, 0}));
+    EXPECT_EQ(rgb(200, 123), (std::vector<int>{0, 128, 0}));
+    EXPECT_EQ(rgb(199, 120), (std::vector<int>{0, 0, 0}));
+
+    TempDir dir;
+    const std::string path = dir.Path("frame.ppm");
+    ASSERT_TRUE(host::SavePpm(frame, path));
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    const std::string header = "P6\n640 480\n255\n";
+    ASSERT_EQ(bytes.size(), header.size() + 640 * 480 * 3);
+    EXPECT_EQ(bytes.substr(0, header.size()), header);
+    EXPECT_EQ(byte(bytes[header.size() + (120 * 640 + 200) * 3]), 252);
 }
 
 TEST_F(VideoTest, AFailedOffscreenSurfaceIsFatal) {
