@@ -54,6 +54,7 @@ protected:
         ASSERT_EQ(MV_InitOffline(11025, voices, channels, bits), MV_Ok);
         EndedVoices().clear();
         MV_SetCallBack(RecordEnd);
+        MV_SetReverseStereo(0);  // kept from one start of the mixer to the next
     }
     void TearDown() override { MV_Shutdown(); }
     Output Mix(size_t frames) { return test::Mix(channels, bits, frames); }
