@@ -1,0 +1,12 @@
+// Bodies of the generators not written yet. Each is removed when its generator exists.
+#include "generators.h"
+
+namespace zorv::mkdata {
+
+void AddSprites(Archive&, const Paths&) {}
+void AddFontsAndScreens(Archive&, const Paths&) {}
+void AddSoundsAndSongs(Archive&, const Paths&) {}
+void WriteLevels(const Paths&) {}
+void WriteTaunts(const Paths&) {}
+
+}  // namespace zorv::mkdata
