@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "base/types.h"
@@ -174,6 +175,106 @@ using objstruct = objtype;
 // The actor a tile or link holds, or null when it holds something else.
 inline objtype* AsActor(thing_t* thing) {
     return thing != nullptr && thing->which == ACTOR ? static_cast<objtype*>(thing) : nullptr;
+}
+
+// Sounds of a class: 0 none.
+struct bas {
+    int32_t operate, see, fire, hit, die;
+};
+constexpr int NUMBASROWS = 54;
+extern const std::array<bas, NUMBASROWS> BAS;
+
+// The class names used in fatal messages.
+extern const std::array<const char*, NUMCLASSES> debugstr;
+const char* ClassName(classtype c);
+
+struct _2Dpoint {
+    int32_t x, y;
+};
+
+// Level-wide actor variables, saved with the actors.
+struct misc_stuff {
+    int32_t NMErotate, NMEdirstried, NMEqueuesize;
+    int32_t VURI_HIDING, VURI_SHOOTING;
+    int32_t HRAMMING, HMINING;
+    int32_t SOUNDTIME;  // tics to the next ambient boss sound
+    int32_t redindex;   // red colour-map step 0..15 of a flashing boss
+    int32_t REDTIME;    // tics of red flash left
+    int32_t monkz, monkup;
+    int32_t firespawned;
+    int32_t notouch, noholes, nexttouch, nextpop, popsleft;
+    int32_t DSTATE;
+    int32_t doorcount;
+    int32_t KEYACTORSLEFT;
+    int32_t GASON, gasindex;
+    boolean NET_IN_FLIGHT;
+    boolean madenoise;
+    std::array<_2Dpoint, 10> ETOUCH;
+    std::array<_2Dpoint, 32> EPOP;
+    _2Dpoint BEXLOC;
+    int32_t NUMWEAPONS;
+    int32_t BulletHoleNum;
+    int32_t NUMBEGGINGDARSKS;
+    boolean fulllightgibs, directgibs;
+    int32_t gibgravity;  // -1: use GRAVITY
+    int32_t gibspeed;
+    boolean supergibflag, randgibspeed;
+    int32_t numgibs;
+    boolean elevatormusicon;
+};
+using b_struct = misc_stuff;
+static_assert(sizeof(misc_stuff) == 476);
+static_assert(offsetof(misc_stuff, popsleft) == 68 && offsetof(misc_stuff, NET_IN_FLIGHT) == 92);
+static_assert(offsetof(misc_stuff, ETOUCH) == 96 && offsetof(misc_stuff, EPOP) == 176);
+static_assert(offsetof(misc_stuff, BEXLOC) == 432 && offsetof(misc_stuff, fulllightgibs) == 452);
+static_assert(offsetof(misc_stuff, gibgravity) == 456 && offsetof(misc_stuff, numgibs) == 468);
+static_assert(offsetof(misc_stuff, elevatormusicon) == 472);
+
+extern misc_stuff mstruct;
+extern misc_stuff* const MISCVARS;
+
+// The lists -----------------------------------------------------------------------------------
+
+extern objtype *FIRSTACTOR, *LASTACTOR;  // all actors, in creation order
+extern objtype *FIRSTFREE, *LASTFREE;    // freed records, reused from the tail
+extern objtype *firstactive, *lastactive;
+extern std::array<objtype*, NUMAREAS> firstareaactor, lastareaactor;
+extern int32_t objcount;
+
+// What occupies each tile, indexed [x][y].
+extern std::array<std::array<thing_t*, MAPSIZE>, MAPSIZE> actorat;
+
+// The record last made by GetNewActor (`new` in the game's own words).
+extern objtype* new_;
+extern std::array<objtype*, MAXPLAYERS> PLAYER;
+extern objtype* player;  // the console player's actor
+extern objtype* SCREENEYE;
+extern objtype* PLAYER0MISSILE;
+extern objtype* missobj;
+extern objtype* EXPLOSIONS;  // the final boss's death explosion
+extern objtype* PARTICLE_GENERATOR;
+extern objtype *SNAKEHEAD, *SNAKEEND;
+
+struct statobj_t;
+constexpr int MAXDEADPLAYERS = 32;
+extern std::array<statobj_t*, MAXDEADPLAYERS> DEADPLAYER;  // bodies of respawned players
+extern int32_t NUMDEAD;                                    // the next slot
+extern int32_t NUMSPAWNLOCATIONS;
+extern std::array<int32_t, 10> RANDOMACTORTYPE;  // enemies placed per class 2..9
+extern boolean MissileSound;
+extern boolean Masterdisk;
+
+void InitActorList();
+objtype* GetNewActor();
+void RemoveObj(objtype* gone);
+void MakeActive(objtype* ob);
+void MakeInactive(objtype* ob);
+void MakeLastInArea(objtype* ob);
+void RemoveFromArea(objtype* ob);
+void AddToFreeList(objtype* ob);
+void RemoveFromFreeList(objtype* ob);
+constexpr bool ValidAreanumber(int32_t a) {
+    return a >= 0 && a < NUMAREAS;
 }
 
 }  // namespace zorv

@@ -7,6 +7,7 @@
 
 #include "actors/actor.h"
 #include "base/types.h"
+#include "player/buttons.h"
 
 namespace zorv {
 
@@ -27,8 +28,6 @@ enum weapontype : int32_t {
     wp_dog,
     NUMWEAPONTYPES
 };
-
-constexpr int NUMBUTTONS = 27;
 
 // Key bits of `keys`.
 enum : int32_t { KEY_GOLD = 1, KEY_SILVER = 2, KEY_IRON = 4, KEY_VAZIZO = 8 };
@@ -98,5 +97,34 @@ constexpr std::array<ZORVCHARS, NUMCHARACTERS> characters = {{
     {.topspeed = 8960, .toprunspeed = 21760, .hitpoints = 70, .accuracy = 2, .height = 33},
     {.topspeed = 8192, .toprunspeed = 17408, .hitpoints = 120, .accuracy = 3, .height = 25},
 }};
+
+// Gravity in height units << 16 per tic; a battle game sets it from its options.
+constexpr int32_t NORMALGRAVITY = 30000;
+extern int32_t GRAVITY;
+
+// Horizons, the wanted view pitch: 512 is level.
+constexpr int32_t HORIZONNORMAL = 512;
+constexpr int32_t HORIZONDOG = 534;
+constexpr int32_t HORIZONGOD = 461;
+constexpr int32_t HORIZONMIN = 57;
+constexpr int32_t HORIZONMAX = 967;
+
+extern std::array<playertype, MAXPLAYERS> PLAYERSTATE;
+extern playertype* locplayerstate;  // &PLAYERSTATE[consoleplayer]
+extern boolean playerdead;          // the local player is dead and may respawn
+
+playertype& PlayerStateOf(const objtype& ob);
+
+void SpawnPlayerobj(int32_t tilex, int32_t tiley, int32_t dir, int32_t playerindex);
+void SetupPlayerobj(int32_t tilex, int32_t tiley, int32_t dir, objtype* ob);
+void RevivePlayerobj(int32_t tilex, int32_t tiley, int32_t dir, objtype* ob);
+void ResetPlayerstate(playertype* pstate);
+void InitializeWeapons(playertype* pstate);
+int32_t MaxHitpointsForCharacter(const playertype* pstate);
+void SetShapeoffset(objtype* ob);
+void LoadPlayer();
+void UpdatePlayers();
+void UnTargetActor(objtype* target);
+void SetNormalHorizon(objtype* ob);
 
 }  // namespace zorv
