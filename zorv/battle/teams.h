@@ -1,0 +1,26 @@
+// Teams of a battle game, made from the players' uniform colours.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/types.h"
+
+namespace zorv {
+
+struct teamtype {
+    int32_t nummembers;
+    int32_t uniformcolor;
+    int32_t tilex, tiley;  // the team's base
+    byte dir;
+};
+
+constexpr int MAXTEAMS = 11;
+extern std::array<teamtype, MAXTEAMS> TEAM;
+extern int32_t numteams;
+// The player who is "it" in a tag game.
+extern int32_t BATTLE_It;
+
+void AssignTeams();
+
+}  // namespace zorv

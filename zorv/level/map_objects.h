@@ -1,0 +1,28 @@
+// The set-up passes that read the object and information planes together and create the
+// level's enemies, random enemies, items, hazards and lights, and tie them to touchplates,
+// wall switches and clocks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/types.h"
+#include "world/plates.h"
+
+namespace zorv {
+
+struct objtype;
+
+extern int32_t BATTLE_NumCollectorItems;
+
+void SetupActors();
+void SetupRandomActors();
+void SetupStatics();
+void SetupInanimateActors();
+void LinkActor(objtype* ob, int32_t tilex, int32_t tiley, touchaction_t action,
+               touchaction_t swapaction);
+void LinkElevatorDiskGroups();
+void SetupLights();
+void Illuminate();
+
+}  // namespace zorv

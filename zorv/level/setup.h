@@ -1,0 +1,40 @@
+// Level set-up: turns the current map into a live level. It loads the planes, converts tile
+// codes, resets every level table, builds walls, doors, masked walls, push walls, elevators,
+// statics, actors and players, links them to touchplates and clocks, and computes areas and
+// light. A saved game runs it first and then re-creates the objects from its sections.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "actors/actor.h"
+#include "base/types.h"
+
+namespace zorv {
+
+// Lump numbers of the sprite boundary lumps.
+extern int32_t shapestart, shapestop, gunsstart;
+
+// 1 on map 30, 2 on map 32, 3 on map 33: the snake boss levels.
+extern int32_t SNAKELEVEL;
+constexpr int MAXSNAKEPATH = 512;
+extern std::array<_2Dpoint, MAXSNAKEPATH> SNAKEPATH;
+extern int32_t whichpath;
+
+// The map last precached, -1 at start.
+extern int32_t lastlevelloaded;
+
+void SetupGameLevel();
+void InitializePlayerstates();
+void CountAreaTiles();
+void SetupWalls();
+void SetupAnimatedWalls();
+void SetupSwitches();
+void SetupWindows();
+void FixTiles();
+void SetupSnakePath();
+void LoftSprites();
+// True in low-memory mode outside network games and demos: cheaper pictures, no animation.
+boolean DoPanicMapping();
+
+}  // namespace zorv
