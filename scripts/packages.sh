@@ -4,7 +4,7 @@ zorv_packages=(
     cmake ninja-build g++ pkg-config
     libsdl1.2-dev libsdl-mixer1.2-dev timgm6mb-soundfont
     libgtest-dev libbenchmark-dev
-    clang-format xvfb xdotool sox netpbm
+    clang-format xvfb xdotool sox netpbm imagemagick
 )
 
 zorv_install_missing() {

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Opens the real window under a virtual X display, checks the colours it shows, types at it and
+# checks the scan codes that reach the game. Usage: run.sh path/to/window_check
+set -euo pipefail
+program=$1
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+xpid=""
+wpid=""
+cleanup() {
+    [ -n "$wpid" ] && kill "$wpid" 2>/dev/null || true
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=""
+for d in $(seq 91 160); do
+    if [ ! -e "/tmp/.X$d-lock" ] && [ ! -e "/tmp/.X11-unix/X$d" ]; then display=$d; break; fi
+done
+[ -n "$display" ] || { echo "no free display"; exit 1; }
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xpid=$!
+export DISPLAY=":$display"
+
+wait_for() {  # wait_for SECONDS COMMAND...
+    local limit=$(( $1 * 10 )); shift
+    for _ in $(seq "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    return 1
+}
+wait_for 10 test -e "/tmp/.X11-unix/X$display" || { echo "Xvfb did not start"; exit 1; }
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$program" >"$work/out" &
+wpid=$!
+wait_for 10 grep -q ready "$work/out" || { echo "the window did not open"; exit 1; }
+window=$(xdotool search --sync --name '^Vexmoor$' | head -n 1)
+sleep 0.5
+import -window "$window" "$work/shot.png"
+
+failed=0
+pixel() { convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
+expect_colour() {  # expect_colour NAME X Y R,G,B
+    local got
+    got=$(pixel "$2" "$3")
+    if [ "$got" != "$4" ]; then echo "$1 at ($2, $3): $got, wanted $4"; failed=1; fi
+}
+geometry=$(convert "$work/shot.png" -format '%wx%h' info:)
+[ "$geometry" = "640x480" ] || { echo "window is $geometry, wanted 640x480"; failed=1; }
+# The screen is laid out for 320 x 200 and stretched: x doubles, y grows by 2.4.
+expect_colour "red bar" 60 70 252,0,0
+expect_colour "green bar" 220 70 0,252,0
+expect_colour "picture, left half" 326 40 252,252,0
+expect_colour "picture, right half" 344 40 0,0,252
+expect_colour "text" 24 248 252,252,252
+expect_colour "background" 600 400 0,0,0
+
+# The window closes on the press of Escape, so sending its release may fail.
+xdotool key --window "$window" --delay 60 a z 1 Return shift+Return F1 Escape 2>/dev/null || true
+wait_for 10 grep -q '^01$' "$work/out" || { echo "Escape never arrived"; failed=1; }
+wait "$wpid" || { echo "the program failed"; failed=1; }
+wpid=""
+codes=$(grep -v ready "$work/out" | tr '\n' ' ')
+wanted="1E 9E 2C AC 02 82 1C 9C 36 1C B6 9C 3B BB 01 "
+if [ "$codes" != "$wanted" ]; then echo "scan codes: $codes"; echo "wanted:     $wanted"; failed=1; fi
+
+[ "$failed" -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
+exit "$failed"
