@@ -3,6 +3,7 @@
 #include "game/startup.h"
 #include "gfx/upcalls.h"
 #include "input/upcalls.h"
+#include "sound/sounds.h"
 
 namespace zorv {
 
@@ -29,5 +30,16 @@ int32_t DrawFadeFrame(ShadeRange) {
     return 1;
 }
 void DrawCinematicPostPic(int32_t) {}
+
+int32_t SD_Play(int32_t) {
+    return 0;
+}
+int32_t SD_PlaySoundRTP(int32_t, int32_t, int32_t) {
+    return 0;
+}
+int32_t SD_PlayPitchedSound(int32_t, int32_t, int32_t) {
+    return 0;
+}
+void SD_StopSound(int32_t) {}
 
 }  // namespace zorv
