@@ -8,6 +8,9 @@
 
 namespace zorv::mkdata {
 
+// Every generator's lumps, in the archive's order.
+Archive MakeArchive(const Paths& paths);
+
 // Walls first: WALLSTRT is lump 0, so that a wall code is its picture's lump number.
 void AddWalls(Archive& archive, const Paths& paths);
 // Door pictures, door frames and the masked walls.

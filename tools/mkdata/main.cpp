@@ -10,13 +10,6 @@
 namespace zorv::mkdata {
 namespace {
 
-// The archive's order: walls first, then the other pictures, the tables, and the groups that
-// the game bounds by marker lumps.
-constexpr void (*kGenerators[])(Archive&, const Paths&) = {
-    AddWalls,   AddDoorsAndMaskedWalls, AddFloorsAndSkies, AddPaletteAndTables,
-    AddSprites, AddFontsAndScreens,     AddSoundsAndSongs,
-};
-
 constexpr const char* kUsage = "usage: zorv_mkdata --source DIR --out DIR [--sheets DIR]\n";
 
 int Run(int argc, char* argv[]) {
@@ -41,8 +34,7 @@ int Run(int argc, char* argv[]) {
     std::filesystem::create_directories(paths.out, error);
     if (error) Fatal("Cannot create " + paths.out + ": " + error.message());
 
-    Archive archive;
-    for (auto* generate : kGenerators) generate(archive, paths);
+    const Archive archive = MakeArchive(paths);
     archive.Write(paths.out + "/VESPRIN.WAD");
     WriteLevels(paths);
     WriteTaunts(paths);
