@@ -143,13 +143,15 @@ Bitmap Frame(const AnimatedLook& look, int frame) {
             for (int y = 0; y < kWallSize; ++y) {
                 for (int x = 0; x < kWallSize; ++x) {
                     const float n = Fbm(x / 16.0f, y / 16.0f - phase * 4, 4, 3, 320);
-                    const float streak = Noise(x / 4.0f, y / 32.0f - phase * 2, 16, 321);
-                    const float tone = 0.3f + n * 0.5f + (streak - 0.5f) * 0.3f;
+                    const float streak = Fbm(x / 4.0f, y / 32.0f - phase * 2, 16, 2, 321);
+                    const float crest = std::abs(std::sin((y / 64.0f - phase) * 6 * kPi + n * 5));
+                    const float tone =
+                        0.25f + n * 0.3f + (streak - 0.5f) * 0.6f + (crest > 0.93f ? 0.2f : 0);
                     Texel& t = c.At(x, y);
-                    t = {look.ramp, tone, n * 3, 0};
+                    t = {look.ramp, tone, streak * 2, 0};
                     const bool hot = look.ramp == R::kRed || look.ramp == R::kGold;
-                    if (hot && tone > 0.72f) t.fixed = tone > 0.8f ? 242 : 244;
-                    if (!hot && tone > 0.78f) t.fixed = look.ramp == R::kGreen ? 237 : 235;
+                    if (hot && tone > 0.7f) t.fixed = tone > 0.8f ? 242 : 244;
+                    if (look.ramp == R::kGreen && tone > 0.78f) t.fixed = 237;
                 }
             }
             break;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -455,24 +456,44 @@ Bitmap PaintMasked(const MaskedLook& look) {
     return image;
 }
 
-// Shattering picture `step` (1..9): cracks first, then the glass falls away in shards,
-// leaving teeth along the frame.
+// Shattering picture `step` (1..9): cracks run out from where the shot struck, then the shards
+// fall, nearest the blow first, leaving teeth of glass along the frame.
 Bitmap Shatter(const Bitmap& pane, int step) {
+    constexpr int kShards = 28;
+    constexpr float kStruckX = 34, kStruckY = 28;
+    std::array<std::pair<float, float>, kShards> seeds;
+    for (int k = 0; k < kShards; ++k) {
+        // Shards are small near the blow and large towards the frame.
+        const float angle = Hash(k, 1, 460) * 6.2832f;
+        const float reach = 4 + Hash(k, 2, 460) * Hash(k, 3, 460) * 40;
+        seeds[k] = {kStruckX + std::cos(angle) * reach, kStruckY + std::sin(angle) * reach};
+    }
     Bitmap out = pane;
-    constexpr int kShard = 8;
     for (int y = 0; y < kWallSize; ++y) {
         for (int x = 0; x < kWallSize; ++x) {
             if (pane.At(x, y) != kTranslucent) continue;
-            const int sx = (x + static_cast<int>(Hash(x / 4, y / 4, 451) * 4)) / kShard;
-            const int sy = (y + static_cast<int>(Hash(y / 4, x / 4, 452) * 4)) / kShard;
-            const float life = Hash(sx, sy, 453);
+            float best = 1e9f, second = 1e9f;
+            int shard = 0;
+            for (int k = 0; k < kShards; ++k) {
+                const float d = std::hypot(x - seeds[k].first, y - seeds[k].second);
+                if (d < best) {
+                    second = best;
+                    best = d;
+                    shard = k;
+                } else if (d < second) {
+                    second = d;
+                }
+            }
+            const float fromBlow =
+                std::hypot(seeds[shard].first - kStruckX, seeds[shard].second - kStruckY);
             const int edge = std::min({x, y, kWallSize - 1 - x, kWallSize - 1 - y});
-            const bool tooth = edge < 4 + static_cast<int>(Hash(x / 3, y / 3, 454) * 5);
-            const bool gone = step == kShatterSteps ? !tooth : life < step / 8.5f && !tooth;
+            const bool tooth = edge < 5 + static_cast<int>(Hash(x / 3, y / 3, 454) * 6);
+            const int falls = 1 + static_cast<int>(fromBlow / 6);
+            const bool gone = step == kShatterSteps ? !tooth : step > falls && !tooth;
             if (gone) {
                 out.At(x, y) = kTransparent;
-            } else if (step < 4 && (x + static_cast<int>(Hash(sy, sx, 455) * 3)) % kShard == 0) {
-                out.At(x, y) = RampColor(R::kSky, 2);
+            } else if (second - best < 1.0f) {
+                out.At(x, y) = RampColor(R::kSky, 1);  // a crack catches the light
             }
         }
     }

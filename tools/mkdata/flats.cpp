@@ -22,8 +22,8 @@ constexpr Material kFlats[] = {
     {P::kPlanks, R::kBrown, R::kBrown, 0.55f, 8, 1, D::kNone, 501},  // floorboards
     {P::kTread, R::kSteel, R::kSlate, 0.45f, 0, 0, D::kNone, 502},   // tread plate
     {P::kTiles, R::kTan, R::kBrown, 0.6f, 8, 0, D::kNone, 503},      // terracotta tiles
-    {P::kRock, R::kTan, R::kBrown, 0.42f, 0, 0, D::kNone, 504},      // packed earth
-    {P::kRock, R::kGreen, R::kOlive, 0.40f, 0, 0, D::kNone, 505},    // turf
+    {P::kGround, R::kBrown, R::kTan, 0.45f, 0, 0, D::kNone, 504},    // packed earth
+    {P::kGround, R::kGreen, R::kGold, 0.42f, 0, 0, D::kNone, 505},   // turf
     {P::kMarble, R::kGrey, R::kSlate, 0.78f, 0, 0, D::kNone, 506},   // marble
     {P::kBlocks, R::kGrey, R::kSlate, 0.5f, 16, 10, D::kNone, 507},  // cobbles
     {P::kConcrete, R::kGrey, R::kSlate, 0.5f, 0, 0, D::kNone, 508},  // concrete
@@ -46,7 +46,8 @@ Bytes Flat(const Material& material) {
             for (int x = 0; x < kFlatSize; ++x) {
                 Texel& t = canvas.At(x, y);
                 t.height = 0;
-                t.tone = 0.45f + ((x ^ y) & 1) * 0.05f;
+                t.tone = 0.42f + ((x + y) % 4 < 2 ? 0.06f : 0) +
+                         (Fbm(x / 32.0f, y / 32.0f, 4, 2, 516) - 0.5f) * 0.12f;
                 const int edge = std::min({x, y, kFlatSize - 1 - x, kFlatSize - 1 - y});
                 if (edge >= 6 && edge < 10) t = {R::kGold, 0.55f, 0, 0};
             }

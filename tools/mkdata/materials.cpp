@@ -198,6 +198,20 @@ void Tread(Canvas& c, const Material& m) {
     c.Grain(0.06f, 8, m.seed);
 }
 
+void Ground(Canvas& c, const Material& m) {
+    const int w = c.Width(), h = c.Height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float clump = Fbm(x / 16.0f, y / 16.0f, w / 16, 4, m.seed);
+            const float speck = Hash(x, y, m.seed + 1);
+            Texel& t = c.At(x, y);
+            t = {m.ramp, m.tone + (clump - 0.5f) * 0.45f + (speck - 0.5f) * 0.22f,
+                 clump * 3 + speck, 0};
+            if (speck > 0.97f) t = {m.second, 0.6f, 2, 0};  // a pebble or a flower
+        }
+    }
+}
+
 void Decorate(Canvas& c, const Material& m) {
     const int w = c.Width(), h = c.Height();
     switch (m.decor) {
@@ -360,6 +374,9 @@ void PaintMaterial(Canvas& canvas, const Material& m) {
             break;
         case Pattern::kTread:
             Tread(canvas, m);
+            break;
+        case Pattern::kGround:
+            Ground(canvas, m);
             break;
     }
     Decorate(canvas, m);

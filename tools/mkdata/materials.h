@@ -20,6 +20,7 @@ enum class Pattern : uint8_t {
     kLogs,      // a round logs laid across
     kGrate,     // bars a across over darkness
     kTread,     // raised diamond tread plate
+    kGround,    // earth, turf or gravel: fine clumps and specks
 };
 
 enum class Decor : uint8_t {

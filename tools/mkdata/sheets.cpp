@@ -16,12 +16,13 @@ struct SheetGroup {
     const char* file;
     const char* first;
     const char* end;
+    int scale = 1;
 };
 
 constexpr SheetGroup kSheets[] = {
-    {"walls", "WALLSTRT", "RAMDOOR1"}, {"doors", "RAMDOOR1", "PEEPMASK"},
-    {"masked", "PEEPMASK", "FLRCL1"},  {"floors", "FLRCL1", "SKYSTART"},
-    {"skies", "SKYSTART", "pal"},      {"sprites", "SHAPSTRT", "SHAPSTOP"},
+    {"walls", "WALLSTRT", "RAMDOOR1", 2}, {"doors", "RAMDOOR1", "PEEPMASK", 2},
+    {"masked", "PEEPMASK", "FLRCL1", 2},  {"floors", "FLRCL1", "SKYSTART"},
+    {"skies", "SKYSTART", "pal"},         {"sprites", "SHAPSTRT", "SHAPSTOP"},
 };
 
 constexpr int kRawWall = 64 * 64;
@@ -59,30 +60,30 @@ int Find(const Archive& archive, std::string_view name) {
 }
 
 // Pictures laid out in rows on a dark ground; holes show as a checker, glass as blue.
-void WriteSheet(const std::string& path, const std::vector<Bitmap>& pictures) {
+void WriteSheet(const std::string& path, const std::vector<Bitmap>& pictures, int scale = 1) {
     const auto& pal = GamePalette();
     int x = kGap, y = kGap, rowHeight = 0;
     std::vector<std::pair<int, int>> places;
     for (const Bitmap& p : pictures) {
-        if (x + p.width + kGap > kSheetWidth && x > kGap) {
+        if (x + p.width * scale + kGap > kSheetWidth && x > kGap) {
             x = kGap;
             y += rowHeight + kGap;
             rowHeight = 0;
         }
         places.emplace_back(x, y);
-        x += p.width + kGap;
-        rowHeight = std::max(rowHeight, p.height);
+        x += p.width * scale + kGap;
+        rowHeight = std::max(rowHeight, p.height * scale);
     }
     const int height = y + rowHeight + kGap;
     std::vector<uint8_t> rgb(kSheetWidth * height * 3, 24);
     for (size_t i = 0; i < pictures.size(); ++i) {
         const Bitmap& p = pictures[i];
-        for (int py = 0; py < p.height; ++py) {
-            for (int px = 0; px < p.width; ++px) {
+        for (int py = 0; py < p.height * scale; ++py) {
+            for (int px = 0; px < p.width * scale; ++px) {
                 const int sx = places[i].first + px, sy = places[i].second + py;
                 if (sx >= kSheetWidth) continue;
                 uint8_t* out = &rgb[(sy * kSheetWidth + sx) * 3];
-                const uint8_t v = p.At(px, py);
+                const uint8_t v = p.At(px / scale, py / scale);
                 if (v == kTransparent) {
                     const uint8_t check = ((px / 4 + py / 4) & 1) ? 70 : 90;
                     out[0] = out[1] = out[2] = check;
@@ -99,22 +100,54 @@ void WriteSheet(const std::string& path, const std::vector<Bitmap>& pictures) {
 
 }  // namespace
 
+// The palette in 16 rows of 16, beside each light row of the colour map.
+void WritePaletteSheet(const Archive& archive, const std::string& path) {
+    const int map = Find(archive, "colormap");
+    if (map < 0) return;
+    const Bytes& rows = archive.Lumps()[map].data;
+    std::vector<Bitmap> pictures;
+    Bitmap swatches(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            swatches.At(x, y) = static_cast<uint8_t>(y / 16 * 16 + x / 16);
+    }
+    pictures.push_back(swatches);
+    Bitmap shades(512, static_cast<int>(rows.size() / 256) * 8);
+    for (int y = 0; y < shades.height; ++y) {
+        for (int x = 0; x < shades.width; ++x) shades.At(x, y) = rows[y / 8 * 256 + x / 2];
+    }
+    pictures.push_back(shades);
+    WriteSheet(path, pictures);
+}
+
 void WriteSheets(const Archive& archive, const std::string& dir) {
+    WritePaletteSheet(archive, dir + "/palette.png");
     for (const SheetGroup& group : kSheets) {
         const int first = Find(archive, group.first);
         const int end = Find(archive, group.end);
         if (first < 0) continue;
         std::vector<Bitmap> pictures;
         std::string names;
-        for (int i = first; i < (end > first ? end : archive.Count()); ++i) {
+        const int last = end > first ? end : archive.Count();
+        for (int i = first; i < last; ++i) {
             const Lump& lump = archive.Lumps()[i];
-            if (auto picture = Picture(lump)) {
-                pictures.push_back(std::move(*picture));
-                names += lump.name + "\n";
+            auto picture = Picture(lump);
+            if (!picture) continue;
+            // A sky is a pair of halves, the lower first: show it whole.
+            if (lump.data.size() == kSkyHalf && i + 1 < last &&
+                archive.Lumps()[i + 1].data.size() == kSkyHalf) {
+                const Bitmap upper = *Picture(archive.Lumps()[++i]);
+                Bitmap whole(upper.width, upper.height * 2);
+                std::copy(upper.pixels.begin(), upper.pixels.end(), whole.pixels.begin());
+                std::copy(picture->pixels.begin(), picture->pixels.end(),
+                          whole.pixels.begin() + upper.pixels.size());
+                picture = std::move(whole);
             }
+            pictures.push_back(std::move(*picture));
+            names += lump.name + "\n";
         }
         if (pictures.empty()) continue;
-        WriteSheet(dir + "/" + group.file + ".png", pictures);
+        WriteSheet(dir + "/" + group.file + ".png", pictures, group.scale);
         WriteFile(dir + "/" + group.file + ".txt", Bytes(names.begin(), names.end()));
     }
 }
