@@ -1,0 +1,17 @@
+// The status bar and the play screen's overlays: the top and bottom bars, the bars drawn into
+// a full-screen view, the pause picture and the border's feedback. Each piece takes
+// `bufferofsonly`: true draws into the frame being built at bufferofs, false shows at once.
+#pragma once
+
+#include <cstdint>
+
+#include "base/types.h"
+
+namespace zorv {
+
+// The whole status bar as the layout bits select.
+void DrawPlayScreen(boolean bufferofsonly);
+// Proportional text in the current font at (x, y).
+void DrawGameString(int32_t x, int32_t y, const char* str, boolean bufferofsonly);
+
+}  // namespace zorv
