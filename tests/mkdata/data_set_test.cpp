@@ -2,6 +2,7 @@
 // are where the game counts them and each has the form its reader expects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "base/wad.h"
 #include "base/zone.h"
 #include "generators.h"
+#include "gfx/palette.h"
+#include "state/trig_tables.h"
 #include "support/test_archive.h"
 
 namespace zorv::mkdata {
@@ -46,10 +49,6 @@ protected:
     }
     static int16_t Int16(std::span<const uint8_t> b, size_t at) {
         return static_cast<int16_t>(b[at] | b[at + 1] << 8);
-    }
-    static int32_t Int32(std::span<const uint8_t> b, size_t at) {
-        return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
-                                    static_cast<uint32_t>(b[at + 3]) << 24);
     }
 
     // Why a column-post picture would fail its drawers, or nothing.
@@ -210,38 +209,27 @@ TEST_F(DataSetTest, ColourMapsKeepHolesAndNormalLightAndDarkenWithDistance) {
     }
 }
 
-TEST_F(DataSetTest, TablesHoldSineTangentProjectionAndGamma) {
+TEST_F(DataSetTest, TablesHoldSineTangentProjectionAndGammaAsTheGameReadsThem) {
     const auto t = Bytes(Lump("tables"));
-    size_t at = 0;
-    const int projections = Int32(t, at);
-    at += 4;
-    int last = -1;
-    for (int i = 0; i < projections; ++i, at += 4) {
-        EXPECT_GE(Int32(t, at), last);
-        last = Int32(t, at);
-    }
-    EXPECT_EQ(last, 256);  // half of a 90-degree view, in 2048ths of a turn
-    const int sines = Int32(t, at);
-    at += 4;
-    ASSERT_GE(sines, 2561);
-    const size_t sine = at;
-    EXPECT_EQ(Int32(t, sine), 0);
-    EXPECT_EQ(Int32(t, sine + 4 * 512), 65536);
-    EXPECT_EQ(Int32(t, sine + 4 * 2048 + 4 * 512), 65536);
-    EXPECT_EQ(Int32(t, sine + 4 * 1536), -65536);
-    at += 4 * sines;
-    ASSERT_EQ(Int32(t, at), 2048);
-    const size_t tangent = at + 4;
-    EXPECT_EQ(Int16(t, tangent), 0);
-    EXPECT_EQ(Int16(t, tangent + 2 * 256), 32768 - 1);  // 45 degrees is 1.0, clamped
-    EXPECT_EQ(Int16(t, tangent + 2 * 128), 13573);      // tan(22.5) * 32768
-    EXPECT_EQ(Int16(t, tangent + 2 * (2048 - 128)), -13573);
-    EXPECT_EQ(Int16(t, tangent + 2 * 512), 32768 - 1);
-    at = tangent + 2 * 2048;
-    ASSERT_EQ(Int32(t, at), 512);
-    for (int v = 0; v < 64; ++v) EXPECT_EQ(t[at + 4 + v], v);
-    EXPECT_GT(t[at + 4 + 7 * 64 + 10], 10);
-    EXPECT_EQ(at + 4 + 512, t.size());
+    ReadTrigTables(t);
+    EXPECT_EQ(sintable[0], 0);
+    EXPECT_EQ(sintable[512], 65536);
+    EXPECT_EQ(costable[0], 65536);
+    EXPECT_EQ(costable[2048], 65536);  // the cosine's quarter turn on stays inside
+    EXPECT_EQ(sintable[1536], -65536);
+    EXPECT_EQ(tantable[0], 0);
+    EXPECT_EQ(tantable[128], 13573);  // tan(22.5 degrees) * 32768
+    EXPECT_EQ(tantable[2048 - 128], -13573);
+    EXPECT_EQ(tantable[256], 32767);  // 1.0 does not fit: clamped
+    EXPECT_EQ(tantable[512], 32767);
+    for (int v = 0; v < 64; ++v) EXPECT_EQ(gammatable[v], v);  // the first curve changes nothing
+    EXPECT_GT(gammatable[7 * 64 + 10], 10);
+    EXPECT_EQ(gammatable[7 * 64 + 63], 63);
+
+    const std::vector<int32_t> angles = ReadProjectionAngles(t);
+    EXPECT_TRUE(std::is_sorted(angles.begin(), angles.end()));
+    EXPECT_EQ(angles.front(), 0);
+    EXPECT_EQ(angles.back(), 256);  // half of a 90-degree view, in 2048ths of a turn
 }
 
 TEST_F(DataSetTest, EverySpritePictureIsWellFormed) {
