@@ -3,4 +3,6 @@
 
 #include "game/startup.h"
 
-int main(int argc, char* argv[]) { return zorv::ZorvMain(argc, argv); }
+int main(int argc, char* argv[]) {
+    return zorv::ZorvMain(argc, argv);
+}
