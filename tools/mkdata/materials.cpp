@@ -85,16 +85,24 @@ void Panels(Canvas& c, const Material& m) {
     c.Grain(0.05f, 16, m.seed + 5);
 }
 
+// Rough stones laid in mortar: each a cell round a jittered point, rounded off at its edges.
 void Rock(Canvas& c, const Material& m) {
     const int w = c.Width(), h = c.Height();
+    const float cell = 16;
+    const int period = static_cast<int>(w / cell);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const float n = Fbm(x / 16.0f, y / 16.0f, w / 16, 4, m.seed);
-            const float ridge = 1 - std::abs(Noise(x / 10.7f, y / 10.7f, 6, m.seed + 9) - 0.5f) * 2;
+            const CellDistance d = Cells(x + 0.5f, y + 0.5f, cell, period, m.seed);
+            const float edge = d.second - d.nearest;
+            const float n = Fbm(x / 16.0f, y / 16.0f, w / 16, 4, m.seed + 2);
             Texel& t = c.At(x, y);
-            t.ramp = m.ramp;
-            t.height = n * 9 - (ridge > 0.93f ? 3 : 0);
-            t.tone = m.tone + (n - 0.5f) * 0.5f - (ridge > 0.93f ? 0.25f : 0);
+            if (edge < 1.6f) {
+                t = {m.second, 0.25f + n * 0.2f, -1, 0};
+                continue;
+            }
+            const float round = std::min(1.0f, (edge - 1.6f) / 5);
+            t = {m.ramp, m.tone + (Hash(d.id, 7, m.seed) - 0.5f) * 0.2f + (n - 0.5f) * 0.3f,
+                 round * 4 + n * 2, 0};
         }
     }
 }
@@ -223,11 +231,12 @@ void Decorate(Canvas& c, const Material& m) {
                     const float n = Fbm(x / 16.0f, y / 16.0f, w / 16, 3, m.seed + 77);
                     const float reach =
                         n + (y - h * 0.5f) / h * 0.5f + (c.At(x, y).height < 1 ? 0.15f : 0);
-                    if (reach > 0.62f) {
+                    const float speck = Hash(x, y, m.seed + 78);
+                    if (reach > 0.62f + speck * 0.08f) {
                         Texel& t = c.At(x, y);
-                        t.ramp = RampId::kOlive;
-                        t.tone = 0.3f + n * 0.5f;
-                        t.height += 0.6f;
+                        t.ramp = speck > 0.5f ? RampId::kOlive : RampId::kGreen;
+                        t.tone = 0.18f + n * 0.3f + speck * 0.12f;
+                        t.height += 0.6f + speck;
                     }
                 }
             }

@@ -51,6 +51,30 @@ float Fbm(float x, float y, int period, int octaves, uint32_t seed) {
     return sum / total;
 }
 
+CellDistance Cells(float x, float y, float cell, int period, uint32_t seed) {
+    const int cx = static_cast<int>(std::floor(x / cell)),
+              cy = static_cast<int>(std::floor(y / cell));
+    CellDistance d = {1e9f, 1e9f, 0};
+    for (int j = -1; j <= 1; ++j) {
+        for (int i = -1; i <= 1; ++i) {
+            const int gx = cx + i, gy = cy + j;
+            const int wx = ((gx % period) + period) % period,
+                      wy = ((gy % period) + period) % period;
+            const float px = (gx + 0.15f + 0.7f * Hash(wx, wy, seed)) * cell;
+            const float py = (gy + 0.15f + 0.7f * Hash(wy, wx, seed + 1)) * cell;
+            const float dist = std::hypot(x - px, y - py);
+            if (dist < d.nearest) {
+                d.second = d.nearest;
+                d.nearest = dist;
+                d.id = wy * period + wx;
+            } else if (dist < d.second) {
+                d.second = dist;
+            }
+        }
+    }
+    return d;
+}
+
 void Canvas::Fill(int x0, int y0, int x1, int y1, RampId ramp, float tone, float height) {
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) At(x, y) = {ramp, tone, height, 0};

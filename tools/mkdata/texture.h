@@ -28,6 +28,14 @@ float Noise(float x, float y, int period, uint32_t seed);
 // `period` cells of the coarsest octave.
 float Fbm(float x, float y, int period, int octaves, uint32_t seed);
 
+// Distances to the nearest and second nearest of jittered points, one a cell of `cell` texels,
+// repeating every `period` cells; `id` names the nearest point's cell.
+struct CellDistance {
+    float nearest, second;
+    int id;
+};
+CellDistance Cells(float x, float y, float cell, int period, uint32_t seed);
+
 struct Texel {
     RampId ramp = RampId::kGrey;
     float tone = 0.5f;  // 0 the ramp's darkest shade, 1 its brightest
