@@ -3,7 +3,6 @@
 
 namespace zorv::mkdata {
 
-void AddSprites(Archive&, const Paths&) {}
 void AddFontsAndScreens(Archive&, const Paths&) {}
 void AddSoundsAndSongs(Archive&, const Paths&) {}
 void WriteLevels(const Paths&) {}
