@@ -1,5 +1,6 @@
 #include "audiolib/fx_man.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "audiolib/driver.h"
@@ -11,6 +12,9 @@ bool FX_Installed = false;
 int32_t FX_SoundDevice = -1;
 
 namespace {
+
+// The command-line word that asks for the library's version.
+constexpr const char* VersionParameter = "VSSVER";
 
 constexpr int32_t kSupportedCards[] = {0, 1, 2, 6, 8, 9, 10, 11};
 
@@ -75,6 +79,7 @@ const char* FX_ErrorString(int32_t code) {
 
 int32_t FX_SetupCard(int32_t card, fx_device* device) {
     FX_SoundDevice = card;
+    if (USER_CheckParameter(VersionParameter)) std::printf("%s\n", FX_ErrorString(FX_VSSVersion));
     if (DSL_Init() != DSL_Ok) {
         SetErrorCode(FX_SoundCardError);
         return FX_Error;

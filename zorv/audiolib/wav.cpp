@@ -15,37 +15,74 @@ struct WavSound {
     std::span<const uint8_t> samples;
 };
 
-bool Tag(std::span<const uint8_t> tag, const char* text) {
-    return tag.size() == 4 && std::memcmp(tag.data(), text, 4) == 0;
+struct riff_header {
+    char RIFF[4];
+    uint32_t file_size;
+    char WAVE[4];
+    char fmt[4];
+    uint32_t format_size;
+};
+
+struct format_header {
+    uint16_t wFormatTag;
+    uint16_t nChannels;
+    uint32_t nSamplesPerSec;
+    uint32_t nAvgBytesPerSec;
+    uint16_t nBlockAlign;
+    uint16_t nBitsPerSample;
+};
+
+struct data_header {
+    char DATA[4];
+    uint32_t size;
+};
+
+constexpr size_t FormatOffset = 20;
+constexpr uint16_t FormatPCM = 1;
+
+void Tag(ByteReader& in, char (&tag)[4]) {
+    std::span<const uint8_t> bytes = in.Bytes(4);
+    std::memset(tag, 0, 4);
+    if (bytes.size() == 4) std::memcpy(tag, bytes.data(), 4);
+}
+
+bool Is(const char (&tag)[4], const char* text) {
+    return std::memcmp(tag, text, 4) == 0;
 }
 
 // The sound of a WAV file, or false when it is not one that plays. Data that the file claims
 // beyond its end is cut off.
 bool ReadWav(std::span<const uint8_t> data, WavSound& wav) {
     ByteReader in(data, ByteFaults::Flag, "WAV file");
-    bool riff = Tag(in.Bytes(4), "RIFF");
-    in.UInt32();  // file_size
-    bool wave = Tag(in.Bytes(4), "WAVE");
-    bool fmt = Tag(in.Bytes(4), "fmt ");
-    uint32_t format_size = in.UInt32();
-    uint16_t wFormatTag = in.UInt16();
-    uint16_t nChannels = in.UInt16();
-    wav.rate = in.UInt32();
-    in.UInt32();  // nAvgBytesPerSec
-    in.UInt16();  // nBlockAlign
-    uint16_t nBitsPerSample = in.UInt16();
-    if (in.Failed() || !riff || !wave || !fmt || wFormatTag != 1 || nChannels != 1 ||
-        (nBitsPerSample != 8 && nBitsPerSample != 16) || wav.rate == 0 ||
-        format_size > data.size() - 20) {
+    riff_header riff{};
+    Tag(in, riff.RIFF);
+    riff.file_size = in.UInt32();
+    Tag(in, riff.WAVE);
+    Tag(in, riff.fmt);
+    riff.format_size = in.UInt32();
+    format_header format{};
+    format.wFormatTag = in.UInt16();
+    format.nChannels = in.UInt16();
+    format.nSamplesPerSec = in.UInt32();
+    format.nAvgBytesPerSec = in.UInt32();
+    format.nBlockAlign = in.UInt16();
+    format.nBitsPerSample = in.UInt16();
+    if (in.Failed() || !Is(riff.RIFF, "RIFF") || !Is(riff.WAVE, "WAVE") || !Is(riff.fmt, "fmt ") ||
+        format.wFormatTag != FormatPCM || format.nChannels != 1 ||
+        (format.nBitsPerSample != 8 && format.nBitsPerSample != 16) || format.nSamplesPerSec == 0 ||
+        riff.format_size > data.size() - FormatOffset) {
         return false;
     }
-    ByteReader chunk(data.subspan(20 + format_size), ByteFaults::Flag, "WAV file");
-    bool isData = Tag(chunk.Bytes(4), "data");
-    uint32_t size = chunk.UInt32();
-    if (chunk.Failed() || !isData) return false;
-    size = static_cast<uint32_t>(std::min<size_t>(size, chunk.Remaining()));
-    wav.bits = nBitsPerSample;
-    wav.samples = data.subspan(20 + format_size + 8, size);
+    // The data chunk must follow the format chunk directly.
+    size_t dataOffset = FormatOffset + riff.format_size;
+    ByteReader chunk(data.subspan(dataOffset), ByteFaults::Flag, "WAV file");
+    data_header header{};
+    Tag(chunk, header.DATA);
+    header.size = chunk.UInt32();
+    if (chunk.Failed() || !Is(header.DATA, "data")) return false;
+    wav.rate = format.nSamplesPerSec;
+    wav.bits = format.nBitsPerSample;
+    wav.samples = data.subspan(dataOffset + 8, std::min<size_t>(header.size, chunk.Remaining()));
     return true;
 }
 
