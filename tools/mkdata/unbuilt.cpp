@@ -5,7 +5,6 @@ namespace zorv::mkdata {
 
 void AddFontsAndScreens(Archive&, const Paths&) {}
 void AddSoundsAndSongs(Archive&, const Paths&) {}
-void WriteLevels(const Paths&) {}
 void WriteTaunts(const Paths&) {}
 
 }  // namespace zorv::mkdata
