@@ -92,7 +92,7 @@ constexpr WallLook kWalls[] = {
     {"GRATE4", {P::kGrate, R::kSteel, R::kSlate, 0.48f, 4, 0, D::kStreaks, 68}},
     {"ROCK3", {P::kRock, R::kGrey, R::kSlate, 0.34f, 0, 0, D::kMoss, 69}},
     {"RUST1", {P::kPanels, R::kSteel, R::kSlate, 0.42f, 1, 1, D::kRust, 70}},
-    {"HEDGE1", {P::kRock, R::kGreen, R::kOlive, 0.45f, 0, 0, D::kNone, 71}},
+    {"HEDGE1", {P::kGround, R::kGreen, R::kOlive, 0.5f, 0, 0, D::kNone, 71}},
     {"WOOD5", {P::kPlanks, R::kBrown, R::kBrown, 0.55f, 6, 0, D::kBanner, 72}},
     {"STONE5", {P::kBlocks, R::kGrey, R::kSlate, 0.60f, 2, 1, D::kCracks, 73}},
     {"GATE1", {P::kGrate, R::kSteel, R::kGrey, 0.40f, 5, 0, D::kNone, 74}},
