@@ -29,6 +29,15 @@ Painter ItemPainter(const SpriteRun& run);
 Painter WeaponPainter(const SpriteRun& run);
 
 // Shared helpers.
+constexpr Material Mat(RampId ramp, int shade, bool glows = false) {
+    return {ramp, static_cast<int8_t>(shade), glows};
+}
+// An unturned frame at a point.
+inline Frame At(float x, float y, float z) {
+    Frame f;
+    f.origin = {x, y, z};
+    return f;
+}
 // A 64 by 64 frame whose world origin (the feet) is at the bottom centre.
 Image FrameImage(int size = 64);
 // The turn of view `view` of `views` round the figure, in degrees.

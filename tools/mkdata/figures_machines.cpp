@@ -10,19 +10,10 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-constexpr Material M(RampId ramp, int shade, bool glows = false) {
-    return {ramp, static_cast<int8_t>(shade), glows};
-}
-constexpr Material kMetal = M(RampId::kSteel, 4);
-constexpr Material kDarkMetal = M(RampId::kSteel, 9);
-constexpr Material kRedEye = M(RampId::kBright, 12, true);
-constexpr Material kFire = M(RampId::kBright, 9, true);
-
-Frame At(float x, float y, float z) {
-    Frame f;
-    f.origin = {x, y, z};
-    return f;
-}
+constexpr Material kMetal = Mat(RampId::kSteel, 4);
+constexpr Material kDarkMetal = Mat(RampId::kSteel, 9);
+constexpr Material kRedEye = Mat(RampId::kBright, 12, true);
+constexpr Material kFire = Mat(RampId::kBright, 9, true);
 
 // The robot guard: a dome on one wheel, a red eye and two gun arms at the front.
 Scene RobotGuard(float wreck) {
@@ -31,8 +22,8 @@ Scene RobotGuard(float wreck) {
     const Frame body = At(0, 26 - drop, 0).Turned(0, 40 * wreck);
     if (wreck < 1) s.Taper(At(0, 0, 0).Turned(0, 90).Moved({0, -3, 0}), 8, 6, 1, kDarkMetal);
     s.Ball(body, {11, 12, 11}, kMetal);
-    s.Box(body.Moved({0, -9, 0}), {9, 2, 9}, M(RampId::kGold, 6));
-    s.Ball(body.Moved({9, 3, 0}), {3, 3, 3}, wreck > 0 ? M(RampId::kSlate, 2) : kRedEye);
+    s.Box(body.Moved({0, -9, 0}), {9, 2, 9}, Mat(RampId::kGold, 6));
+    s.Ball(body.Moved({9, 3, 0}), {3, 3, 3}, wreck > 0 ? Mat(RampId::kSlate, 2) : kRedEye);
     for (const float z : {-12.0f, 12.0f}) {
         Frame arm = body.Moved({2, -2, z * (1 + wreck)});
         s.Box(arm, {4, 2.5f, 2}, kDarkMetal);
@@ -45,19 +36,19 @@ Scene RobotGuard(float wreck) {
 Scene NmeHead(bool second, bool attack) {
     Scene s;
     const Frame head = At(0, 48, 0);
-    s.Box(head, {9, 7, 10}, second ? M(RampId::kSteel, 7) : M(RampId::kSteel, 3));
-    s.Box(head.Moved({9, 1, 0}), {1, 3, 7}, attack ? kRedEye : M(RampId::kBright, 1, true));
+    s.Box(head, {9, 7, 10}, second ? Mat(RampId::kSteel, 7) : Mat(RampId::kSteel, 3));
+    s.Box(head.Moved({9, 1, 0}), {1, 3, 7}, attack ? kRedEye : Mat(RampId::kBright, 1, true));
     s.Taper(head.Moved({-2, 7, 5}), 0.8f, 8, 0.5f, kDarkMetal);
-    if (second) s.Box(head.Moved({3, 7, -3}), {3, 1, 3}, M(RampId::kSlate, 1));
+    if (second) s.Box(head.Moved({3, 7, -3}), {3, 1, 3}, Mat(RampId::kSlate, 1));
     return s;
 }
 
 Scene NmeBody(int stage) {
     Scene s;
-    const Material plate = stage < 2 ? M(RampId::kGold, 4 + 2 * stage) : M(RampId::kBrown, 8);
+    const Material plate = stage < 2 ? Mat(RampId::kGold, 4 + 2 * stage) : Mat(RampId::kBrown, 8);
     const Frame body = At(0, 28, 0);
     s.Box(body, {10, 12, 13}, plate);
-    s.Box(body.Moved({10, 2, 0}), {1.5f, 6, 9}, M(RampId::kRed, 5));
+    s.Box(body.Moved({10, 2, 0}), {1.5f, 6, 9}, Mat(RampId::kRed, 5));
     if (stage < 3) s.Box(body.Moved({0, 4, 14}), {5, 4, 2}, kDarkMetal);
     if (stage < 2) s.Box(body.Moved({0, 4, -14}), {5, 4, 2}, kDarkMetal);
     for (int i = 0; i < stage; ++i) {
@@ -71,7 +62,7 @@ Scene NmeWheels(bool turning) {
     for (const float z : {-12.0f, 12.0f}) {
         for (const float x : {-8.0f, 8.0f}) {
             const Frame wheel = At(x, 8, z).Turned(0, 90).Moved({0, -3, 0});
-            s.Taper(wheel, 7, 6, 1, M(RampId::kSlate, 1));
+            s.Taper(wheel, 7, 6, 1, Mat(RampId::kSlate, 1));
             s.Taper(wheel.Moved({0, turning ? 1.5f : -0.5f, 0}), 3, 7, 1, kMetal);
         }
     }
@@ -83,20 +74,21 @@ Scene NmeWheels(bool turning) {
 Scene Zodavure(float armRaise, float glow, float wreck) {
     Scene s;
     const Frame body = At(0, 34 - 20 * wreck, 0).Turned(2, -30 * wreck);
-    const Material shell = M(RampId::kPurple, 5 + static_cast<int>(4 * wreck));
+    const Material shell = Mat(RampId::kPurple, 5 + static_cast<int>(4 * wreck));
     s.Ball(body, {13, 15, 13}, shell);
-    s.Ball(body.Moved({8, 4, 0}), {6, 8, 9}, M(RampId::kGold, 3));
+    s.Ball(body.Moved({8, 4, 0}), {6, 8, 9}, Mat(RampId::kGold, 3));
     for (const float z : {-3.5f, 3.5f}) s.Ball(body.Moved({13, 6, z}), {1.5f, 2, 1.5f}, kRedEye);
-    s.Box(body.Moved({13, -1, 0}), {1, 1, 4}, M(RampId::kSlate, 0));
+    s.Box(body.Moved({13, -1, 0}), {1, 1, 4}, Mat(RampId::kSlate, 0));
     for (const float z : {-1.0f, 1.0f}) {
         const Vec3 shoulder = body.ToWorld({2, 2, z * 13});
         const float a = (20 + 70 * armRaise) * kPi / 180;
         const Vec3 hand = shoulder + Vec3{std::sin(a) * 14, -std::cos(a) * 14, z * 4};
         s.Limb(shoulder, hand, 3, 0.6f, shell);
-        s.Ball({hand}, {2.5f, 2.5f, 2.5f}, M(RampId::kGold, 6));
+        s.Ball({hand}, {2.5f, 2.5f, 2.5f}, Mat(RampId::kGold, 6));
     }
-    if (wreck < 1) s.Ball(body.Moved({0, -17, 0}), {7, 3, 7}, M(RampId::kBright, 2, true));
-    if (glow > 0) s.Ball(body.Moved({16, -2, 0}), {glow, glow, glow}, M(RampId::kBright, 5, true));
+    if (wreck < 1) s.Ball(body.Moved({0, -17, 0}), {7, 3, 7}, Mat(RampId::kBright, 2, true));
+    if (glow > 0)
+        s.Ball(body.Moved({16, -2, 0}), {glow, glow, glow}, Mat(RampId::kBright, 5, true));
     return s;
 }
 
@@ -106,9 +98,9 @@ Scene GunEmplacement(float raise, bool firing, float wreck) {
     const float y = 22 * raise;
     s.Taper(At(0, 0, 0), 6, y + 2, 0.8f, kDarkMetal);
     const Frame head = At(0, y + 6, 0).Turned(2, -25 * wreck);
-    s.Box(head, {7, 5, 7}, wreck > 0 ? M(RampId::kSlate, 2) : M(RampId::kOlive, 6));
+    s.Box(head, {7, 5, 7}, wreck > 0 ? Mat(RampId::kSlate, 2) : Mat(RampId::kOlive, 6));
     s.Box(head.Moved({10, 1, 0}), {6, 1.5f, 1.5f}, kMetal);
-    if (firing) s.Ball(head.Moved({17, 1, 0}), {4, 3, 3}, M(RampId::kBright, 7, true));
+    if (firing) s.Ball(head.Moved({17, 1, 0}), {4, 3, 3}, Mat(RampId::kBright, 7, true));
     return s;
 }
 
@@ -117,9 +109,9 @@ Scene Wallop() {
     Scene s;
     const Frame hull = At(0, 30, 0);
     s.Ball(hull, {16, 4, 16}, kMetal);
-    s.Ball(hull.Moved({0, 3, 0}), {6, 5, 6}, M(RampId::kTeal, 2));
+    s.Ball(hull.Moved({0, 3, 0}), {6, 5, 6}, Mat(RampId::kTeal, 2));
     s.Box(hull.Moved({14, -1, 0}), {4, 1.5f, 1.5f}, kDarkMetal);
-    s.Ball(hull.Moved({-14, 0, 0}), {2.5f, 1.5f, 4}, M(RampId::kBright, 9, true));
+    s.Ball(hull.Moved({-14, 0, 0}), {2.5f, 1.5f, 4}, Mat(RampId::kBright, 9, true));
     return s;
 }
 
@@ -128,10 +120,10 @@ Scene Blade(float rise, float spin, bool ceiling) {
     Scene s;
     const float y = ceiling ? 64 - 30 * rise : 30 * rise - 6;
     const Frame disk = At(0, y, 0).Turned(1, spin).Turned(0, 90);
-    s.Taper(disk.Moved({0, -0.8f, 0}), 16, 1.6f, 1, M(RampId::kSteel, 2));
+    s.Taper(disk.Moved({0, -0.8f, 0}), 16, 1.6f, 1, Mat(RampId::kSteel, 2));
     for (int i = 0; i < 6; ++i) {
         s.Box(disk.Turned(1, 60.0f * i + spin).Moved({17, 0, 0}), {3, 0.7f, 1.8f},
-              M(RampId::kGrey, 1));
+              Mat(RampId::kGrey, 1));
     }
     s.Taper(disk.Moved({0, -1.5f, 0}), 3, 3, 1, kDarkMetal);
     return s;
@@ -142,8 +134,8 @@ Scene Column(float extent, bool fromCeiling) {
     Scene s;
     const float length = 4 + 56 * extent;
     const Frame base = fromCeiling ? At(0, 64, 0).Turned(0, 180) : At(0, 0, 0);
-    s.Taper(base, 13, length, 1, M(RampId::kGrey, 5));
-    s.Taper(base.Moved({0, length - 3, 0}), 14, 3, 1, M(RampId::kGrey, 8));
+    s.Taper(base, 13, length, 1, Mat(RampId::kGrey, 5));
+    s.Taper(base.Moved({0, length - 3, 0}), 14, 3, 1, Mat(RampId::kGrey, 8));
     return s;
 }
 
@@ -154,8 +146,8 @@ Scene Spears(float extent, bool down) {
     for (int i = 0; i < 5; ++i) {
         const float x = -10 + 5.0f * i, z = (i % 2) * 6.0f - 3;
         const float length = 6 + 40 * extent * (0.8f + 0.1f * (i % 3));
-        s.Taper(base.Moved({x, -2, z}), 1.2f, length, 0.9f, M(RampId::kBrown, 6));
-        s.Taper(base.Moved({x, length - 2, z}), 1.8f, 6, 0, M(RampId::kSteel, 2));
+        s.Taper(base.Moved({x, -2, z}), 1.2f, length, 0.9f, Mat(RampId::kBrown, 6));
+        s.Taper(base.Moved({x, length - 2, z}), 1.8f, 6, 0, Mat(RampId::kSteel, 2));
     }
     return s;
 }
@@ -163,10 +155,10 @@ Scene Spears(float extent, bool down) {
 Scene Boulder(float spin, float y, float sink) {
     Scene s;
     const Frame rock = At(0, 24 + y - 40 * sink, 0).Turned(2, spin);
-    s.Ball(rock, {24, 23, 22}, M(RampId::kTan, 7));
+    s.Ball(rock, {24, 23, 22}, Mat(RampId::kTan, 7));
     for (int i = 0; i < 5; ++i) {
         s.Ball(rock.Turned(2, 72.0f * i).Moved({0, 19, (i % 2) * 8.0f - 4}), {6, 5, 6},
-               M(RampId::kTan, 10));
+               Mat(RampId::kTan, 10));
     }
     return s;
 }
@@ -177,9 +169,9 @@ Scene Spring(float squash) {
     const int coils = 4;
     const float height = 14 - 9 * squash;
     for (int i = 0; i < coils; ++i) {
-        s.Ball(At(0, 3 + height * i / coils, 0), {9, 1.3f, 9}, M(RampId::kSteel, 2 + i % 2));
+        s.Ball(At(0, 3 + height * i / coils, 0), {9, 1.3f, 9}, Mat(RampId::kSteel, 2 + i % 2));
     }
-    s.Taper(At(0, height + 3, 0), 12, 2.5f, 1, M(RampId::kRed, 5));
+    s.Taper(At(0, height + 3, 0), 12, 2.5f, 1, Mat(RampId::kRed, 5));
     return s;
 }
 
@@ -193,15 +185,15 @@ Scene FireJet(float height, int flicker, bool down) {
         const float t = i / 4.0f;
         const float wobble = ((flicker + i) % 3 - 1) * 2.0f;
         s.Ball(base.Moved({wobble, h * t + 4, -wobble}), {7 - 4 * t, h / 6 + 2, 7 - 4 * t},
-               M(RampId::kBright, 7 + 2 * i - (flicker % 2), true));
+               Mat(RampId::kBright, 7 + 2 * i - (flicker % 2), true));
     }
     return s;
 }
 
 Scene PushColumn(bool seenFromBelow) {
     Scene s;
-    s.Taper(At(0, 0, 0), 14, 64, 1, M(RampId::kBrick, 5));
-    s.Taper(At(0, seenFromBelow ? 60 : 58, 0), 16, 6, 1, M(RampId::kBrick, 8));
+    s.Taper(At(0, 0, 0), 14, 64, 1, Mat(RampId::kBrick, 5));
+    s.Taper(At(0, seenFromBelow ? 60 : 58, 0), 16, 6, 1, Mat(RampId::kBrick, 8));
     return s;
 }
 
@@ -251,9 +243,9 @@ constexpr MachineRun kMachines[] = {
         for (int i = 0; i < 4; ++i) {
             const Frame g = At(0, 30, 0).Turned(1, 90.0f * i);
             s.Box(g.Moved({7, 0, 0}), {6, 1.8f, 1.8f}, kMetal);
-            if (f > 0) s.Ball(g.Moved({14, 0, 0}), {3, 3, 3}, M(RampId::kBright, 6 + f, true));
+            if (f > 0) s.Ball(g.Moved({14, 0, 0}), {3, 3, 3}, Mat(RampId::kBright, 6 + f, true));
         }
-        s.Ball(At(0, 31, 0), {7, 5, 7}, M(RampId::kOlive, 6));
+        s.Ball(At(0, 31, 0), {7, 5, 7}, Mat(RampId::kOlive, 6));
         return s; }, 0},
     {"SPR_WALLOP", [](int, int) { return Wallop(); }, 16},
     {"SPR_SPINBLADE_UP", [](int f, int n) { return Blade(std::min(1.0f, 3.0f * f / n), f * 40.0f, false); }, 0},

@@ -12,15 +12,12 @@ namespace {
 enum class Gear : uint8_t { kNone, kRifle, kPistol, kHeavyGun, kBolo, kLauncher };
 enum class Hat : uint8_t { kHelmet, kCap, kBeret, kHood, kBare, kVisor, kHair, kCrown };
 
-constexpr Material M(RampId ramp, int shade, bool glows = false) {
-    return {ramp, static_cast<int8_t>(shade), glows};
-}
-constexpr Material kSkin = M(RampId::kSkin, 3);
-constexpr Material kBoots = M(RampId::kSlate, 1);
-constexpr Material kGun = M(RampId::kSteel, 7);
-constexpr Material kEyes = M(RampId::kSlate, 4);
-constexpr Material kBlood = M(RampId::kRed, 6);
-constexpr Material kFlash = M(RampId::kBright, 7, true);
+constexpr Material kSkin = Mat(RampId::kSkin, 3);
+constexpr Material kBoots = Mat(RampId::kSlate, 1);
+constexpr Material kGun = Mat(RampId::kSteel, 7);
+constexpr Material kEyes = Mat(RampId::kSlate, 4);
+constexpr Material kBlood = Mat(RampId::kRed, 6);
+constexpr Material kFlash = Mat(RampId::kBright, 7, true);
 
 struct Look {
     const char* family;  // the run symbols' family: SPR_<family>_<action>
@@ -41,28 +38,28 @@ constexpr Build kBoss{.scale = 1.3f, .shoulders = 9.5f, .limb = 3.2f, .headSize 
 
 // clang-format off
 constexpr Look kLooks[] = {
-    {"LOWGRD", kGuard, M(RampId::kOlive, 5), M(RampId::kOlive, 8), M(RampId::kOlive, 7), M(RampId::kBrown, 6), Hat::kHelmet, Gear::kRifle},
-    {"ALTLOWGRD", kGuard, M(RampId::kTan, 5), M(RampId::kBrown, 7), M(RampId::kBrown, 5), M(RampId::kRed, 5), Hat::kCap, Gear::kRifle},
-    {"HIGHGRD", kBig, M(RampId::kSteel, 5), M(RampId::kSteel, 8), M(RampId::kSteel, 4), M(RampId::kGold, 4), Hat::kHelmet, Gear::kHeavyGun, false, false, true},
-    {"ALTHIGHGRD", kBig, M(RampId::kBlue, 6), M(RampId::kSlate, 1), M(RampId::kBlue, 4), M(RampId::kGold, 4), Hat::kHelmet, Gear::kHeavyGun, false, false, true},
-    {"OP", kGuard, M(RampId::kSlate, 0), M(RampId::kSlate, 2), M(RampId::kRed, 5), M(RampId::kRed, 4), Hat::kBeret, Gear::kBolo},
-    {"ALTOP", kGuard, M(RampId::kTeal, 7), M(RampId::kSlate, 1), M(RampId::kTeal, 4), M(RampId::kGold, 4), Hat::kBeret, Gear::kBolo},
-    {"STRIKE", kSlim, M(RampId::kSlate, 0), M(RampId::kSlate, 1), M(RampId::kSlate, 0), M(RampId::kOrange, 2), Hat::kVisor, Gear::kPistol},
-    {"ALTSTRIKE", kSlim, M(RampId::kPurple, 8), M(RampId::kSlate, 1), M(RampId::kPurple, 9), M(RampId::kTeal, 2), Hat::kVisor, Gear::kPistol},
-    {"BLITZ", kSlim, M(RampId::kGold, 4), M(RampId::kBrown, 8), M(RampId::kGold, 3), M(RampId::kBlue, 4), Hat::kCap, Gear::kPistol},
-    {"ALTBLITZ", kSlim, M(RampId::kOrange, 4), M(RampId::kSlate, 2), M(RampId::kOrange, 3), M(RampId::kSteel, 3), Hat::kBare, Gear::kPistol},
-    {"ENFORCER", kBig, M(RampId::kRed, 6), M(RampId::kSlate, 2), M(RampId::kRed, 4), M(RampId::kGold, 3), Hat::kVisor, Gear::kRifle, false, false, true},
-    {"DMONK", kGuard, M(RampId::kSlate, 1), M(RampId::kSlate, 1), M(RampId::kSlate, 0), M(RampId::kPurple, 4), Hat::kHood, Gear::kNone, true},
-    {"FIREMONK", kGuard, M(RampId::kRed, 8), M(RampId::kRed, 9), M(RampId::kRed, 7), M(RampId::kGold, 3), Hat::kHood, Gear::kNone, true},
-    {"ALTFIREMONK", kGuard, M(RampId::kOrange, 6), M(RampId::kBrown, 8), M(RampId::kOrange, 5), M(RampId::kSlate, 1), Hat::kHood, Gear::kNone, true},
-    {"DIRIDA", kBoss, M(RampId::kGrey, 2), M(RampId::kGrey, 5), M(RampId::kGrey, 2), M(RampId::kGold, 2), Hat::kCrown, Gear::kHeavyGun, false, true, true},
-    {"DARKMONK", kBoss, M(RampId::kGreen, 9), M(RampId::kSlate, 1), M(RampId::kGreen, 8), M(RampId::kBright, 4, true), Hat::kHood, Gear::kNone, true, true},
+    {"LOWGRD", kGuard, Mat(RampId::kOlive, 5), Mat(RampId::kOlive, 8), Mat(RampId::kOlive, 7), Mat(RampId::kBrown, 6), Hat::kHelmet, Gear::kRifle},
+    {"ALTLOWGRD", kGuard, Mat(RampId::kTan, 5), Mat(RampId::kBrown, 7), Mat(RampId::kBrown, 5), Mat(RampId::kRed, 5), Hat::kCap, Gear::kRifle},
+    {"HIGHGRD", kBig, Mat(RampId::kSteel, 5), Mat(RampId::kSteel, 8), Mat(RampId::kSteel, 4), Mat(RampId::kGold, 4), Hat::kHelmet, Gear::kHeavyGun, false, false, true},
+    {"ALTHIGHGRD", kBig, Mat(RampId::kBlue, 6), Mat(RampId::kSlate, 1), Mat(RampId::kBlue, 4), Mat(RampId::kGold, 4), Hat::kHelmet, Gear::kHeavyGun, false, false, true},
+    {"OP", kGuard, Mat(RampId::kSlate, 0), Mat(RampId::kSlate, 2), Mat(RampId::kRed, 5), Mat(RampId::kRed, 4), Hat::kBeret, Gear::kBolo},
+    {"ALTOP", kGuard, Mat(RampId::kTeal, 7), Mat(RampId::kSlate, 1), Mat(RampId::kTeal, 4), Mat(RampId::kGold, 4), Hat::kBeret, Gear::kBolo},
+    {"STRIKE", kSlim, Mat(RampId::kSlate, 0), Mat(RampId::kSlate, 1), Mat(RampId::kSlate, 0), Mat(RampId::kOrange, 2), Hat::kVisor, Gear::kPistol},
+    {"ALTSTRIKE", kSlim, Mat(RampId::kPurple, 8), Mat(RampId::kSlate, 1), Mat(RampId::kPurple, 9), Mat(RampId::kTeal, 2), Hat::kVisor, Gear::kPistol},
+    {"BLITZ", kSlim, Mat(RampId::kGold, 4), Mat(RampId::kBrown, 8), Mat(RampId::kGold, 3), Mat(RampId::kBlue, 4), Hat::kCap, Gear::kPistol},
+    {"ALTBLITZ", kSlim, Mat(RampId::kOrange, 4), Mat(RampId::kSlate, 2), Mat(RampId::kOrange, 3), Mat(RampId::kSteel, 3), Hat::kBare, Gear::kPistol},
+    {"ENFORCER", kBig, Mat(RampId::kRed, 6), Mat(RampId::kSlate, 2), Mat(RampId::kRed, 4), Mat(RampId::kGold, 3), Hat::kVisor, Gear::kRifle, false, false, true},
+    {"DMONK", kGuard, Mat(RampId::kSlate, 1), Mat(RampId::kSlate, 1), Mat(RampId::kSlate, 0), Mat(RampId::kPurple, 4), Hat::kHood, Gear::kNone, true},
+    {"FIREMONK", kGuard, Mat(RampId::kRed, 8), Mat(RampId::kRed, 9), Mat(RampId::kRed, 7), Mat(RampId::kGold, 3), Hat::kHood, Gear::kNone, true},
+    {"ALTFIREMONK", kGuard, Mat(RampId::kOrange, 6), Mat(RampId::kBrown, 8), Mat(RampId::kOrange, 5), Mat(RampId::kSlate, 1), Hat::kHood, Gear::kNone, true},
+    {"DIRIDA", kBoss, Mat(RampId::kGrey, 2), Mat(RampId::kGrey, 5), Mat(RampId::kGrey, 2), Mat(RampId::kGold, 2), Hat::kCrown, Gear::kHeavyGun, false, true, true},
+    {"DARKMONK", kBoss, Mat(RampId::kGreen, 9), Mat(RampId::kSlate, 1), Mat(RampId::kGreen, 8), Mat(RampId::kBright, 4, true), Hat::kHood, Gear::kNone, true, true},
     // The five player characters wear the uniform ramp, recoloured for each player.
-    {"PLAYER0", kGuard, M(RampId::kGreen, 5), M(RampId::kGreen, 9), M(RampId::kBrown, 6), M(RampId::kSteel, 4), Hat::kHair, Gear::kRifle},
-    {"PLAYER1", kSlim, M(RampId::kGreen, 4), M(RampId::kGreen, 8), M(RampId::kGold, 4), M(RampId::kSteel, 4), Hat::kHair, Gear::kPistol},
-    {"PLAYER2", kBig, M(RampId::kGreen, 6), M(RampId::kGreen, 10), M(RampId::kSlate, 1), M(RampId::kSteel, 4), Hat::kBare, Gear::kHeavyGun, false, false, true, M(RampId::kBrown, 4)},
-    {"PLAYER3", kSlim, M(RampId::kGreen, 4), M(RampId::kGreen, 9), M(RampId::kRed, 7), M(RampId::kSteel, 4), Hat::kHair, Gear::kPistol},
-    {"PLAYER4", kGuard, M(RampId::kGreen, 5), M(RampId::kGreen, 9), M(RampId::kGreen, 7), M(RampId::kSteel, 4), Hat::kCap, Gear::kRifle},
+    {"PLAYER0", kGuard, Mat(RampId::kGreen, 5), Mat(RampId::kGreen, 9), Mat(RampId::kBrown, 6), Mat(RampId::kSteel, 4), Hat::kHair, Gear::kRifle},
+    {"PLAYER1", kSlim, Mat(RampId::kGreen, 4), Mat(RampId::kGreen, 8), Mat(RampId::kGold, 4), Mat(RampId::kSteel, 4), Hat::kHair, Gear::kPistol},
+    {"PLAYER2", kBig, Mat(RampId::kGreen, 6), Mat(RampId::kGreen, 10), Mat(RampId::kSlate, 1), Mat(RampId::kSteel, 4), Hat::kBare, Gear::kHeavyGun, false, false, true, Mat(RampId::kBrown, 4)},
+    {"PLAYER3", kSlim, Mat(RampId::kGreen, 4), Mat(RampId::kGreen, 9), Mat(RampId::kRed, 7), Mat(RampId::kSteel, 4), Hat::kHair, Gear::kPistol},
+    {"PLAYER4", kGuard, Mat(RampId::kGreen, 5), Mat(RampId::kGreen, 9), Mat(RampId::kGreen, 7), Mat(RampId::kSteel, 4), Hat::kCap, Gear::kRifle},
 };
 // clang-format on
 
@@ -72,9 +69,10 @@ struct Extras {
     float blood = 0;    // 0 none, up to 1 a wide pool
     bool pool = false;  // lying in it
     float glow = 0;     // a spell between the hands: its radius
-    Material glowColour = M(RampId::kBright, 3, true);
+    Material glowColour = Mat(RampId::kBright, 3, true);
     bool holding = true;  // the weapon is in hand
     bool clip = false;    // sinking through the floor
+    float tumble = 0;     // the whole figure turned about its middle, to its left
 };
 
 Pose StandPose() {
@@ -166,10 +164,10 @@ void AddHead(Scene& s, const Look& look, const Frame& head, float k) {
     if (look.head == Hat::kHood) {
         // A face in the hood's shadow, its eyes glowing: which way it looks shows from afar.
         s.Ball(face.Moved({r * 0.35f, -0.2f * r, 0}), {r * 0.7f, r * 0.8f, r * 0.65f},
-               M(RampId::kSlate, 3));
+               Mat(RampId::kSlate, 3));
         for (const float z : {-0.35f, 0.35f}) {
             s.Ball(face.Moved({r * 0.95f, 0, z * r}), {0.9f * k, 0.7f * k, 0.8f * k},
-                   look.trim.glows ? look.trim : M(RampId::kBright, 10, true));
+                   look.trim.glows ? look.trim : Mat(RampId::kBright, 10, true));
         }
         s.Taper(head.Moved({-r * 0.2f, r * 1.2f, 0}), r * 1.05f, r * 1.5f, 0.15f, look.hat);
         return;
@@ -196,7 +194,7 @@ void AddHead(Scene& s, const Look& look, const Frame& head, float k) {
             s.Ball(face.Moved({-0.05f * r, 0.2f * r, 0}), {r * 1.05f, r * 1.12f, r * 0.98f},
                    look.hat);
             s.Box(face.Moved({r * 0.8f, 0.15f * r, 0}), {r * 0.35f, r * 0.28f, r * 0.8f},
-                  M(look.trim.ramp, look.trim.shade, true));
+                  Mat(look.trim.ramp, look.trim.shade, true));
             break;
         case Hat::kHair:
             s.Ball(face.Moved({-0.25f * r, 0.3f * r, 0}), {r * 0.95f, r * 0.95f, r * 0.98f},
@@ -225,12 +223,12 @@ void AddGear(Scene& s, const Look& look, const Skeleton& j, const Extras& x, flo
             s.Box(grip.Moved({length * 0.35f, 0.5f * k, 0}), {length * 0.6f, 1.1f * k, 0.9f * k},
                   kGun);
             s.Box(grip.Moved({-1.5f * k, -1.2f * k, 0}), {2.5f * k, 1.6f * k, 0.9f * k},
-                  M(RampId::kBrown, 7));
+                  Mat(RampId::kBrown, 7));
             break;
         case Gear::kHeavyGun:
             length = 12 * k;
             s.Box(grip.Moved({length * 0.3f, 0.5f * k, 0}), {length * 0.6f, 2.2f * k, 1.8f * k},
-                  M(RampId::kSteel, 9));
+                  Mat(RampId::kSteel, 9));
             s.Box(grip.Moved({length * 0.85f, 0.9f * k, 0}), {length * 0.25f, 0.9f * k, 0.9f * k},
                   kGun);
             break;
@@ -240,7 +238,8 @@ void AddGear(Scene& s, const Look& look, const Skeleton& j, const Extras& x, flo
                   kGun);
             break;
         case Gear::kBolo:
-            s.Ball(hand.Moved({0, 3 * k, 0}), {1.6f * k, 1.6f * k, 1.6f * k}, M(RampId::kSteel, 4));
+            s.Ball(hand.Moved({0, 3 * k, 0}), {1.6f * k, 1.6f * k, 1.6f * k},
+                   Mat(RampId::kSteel, 4));
             break;
         case Gear::kLauncher:
         case Gear::kNone:
@@ -285,8 +284,8 @@ Scene Humanoid(const Look& look, const Pose& pose, const Extras& x) {
               {2.8f * k, b.torso * 0.3f * k, (b.shoulders - 1.5f) * k}, look.hat);
     }
     if (look.cape) {
-        s.Box(chest.Moved({-4.2f * k, b.torso * 0.35f * k, 0}),
-              {0.8f * k, b.torso * 0.8f * k, (b.shoulders + 0.5f) * k}, look.trim);
+        s.Box(chest.Moved({-4.4f * k, b.torso * 0.3f * k, 0}),
+              {0.6f * k, b.torso * 0.85f * k, (b.shoulders - 1) * k}, look.trousers);
     }
     AddHead(s, look, at(Joint::kHead), k);
     // Arms and hands.
@@ -311,10 +310,11 @@ Scene Humanoid(const Look& look, const Pose& pose, const Extras& x) {
         s.Ball(chest.Moved({3.6f * k, b.torso * 0.5f * k, 1.5f * k}),
                {1.2f * k, 2.5f * k * x.blood + 1, 2 * k * x.blood + 1}, kBlood);
     }
+    if (x.tumble != 0) s.Turn({0, 16 * k, 0}, 0, -x.tumble);
     if (x.pool) {
         Frame floor;
         floor.origin = {-b.legLength * 0.8f * k, 0.3f, 2};
-        s.Ball(floor, {14 * k * x.blood + 4, 0.6f, 9 * k * x.blood + 3}, M(RampId::kRed, 9));
+        s.Ball(floor, {14 * k * x.blood + 4, 0.6f, 9 * k * x.blood + 3}, Mat(RampId::kRed, 9));
     }
     return s;
 }
@@ -374,8 +374,7 @@ void Throw(int f, int frames, Pose& p, Extras& x) {
 }
 void Roll(int f, int frames, Pose& p, Extras& x, float side) {
     p = CrouchPose(0.9f);
-    p.roll = side * 360.0f * (f + 1) / (frames + 1);
-    p.height += 4;
+    x.tumble = side * 360.0f * (f + 1) / (frames + 1);
     p.armSwingL = p.armSwingR = 100;
     p.elbowL = p.elbowR = 100;
     x.holding = false;
@@ -432,11 +431,11 @@ void Cast(int f, int frames, Pose& p, Extras& x) {
     p.elbowL = p.elbowR = 40 - 20 * t;
     p.armSpreadL = p.armSpreadR = -8;
     x.glow = 1 + 3.5f * t;
-    x.glowColour = M(RampId::kBright, 10 - static_cast<int>(3 * t), true);
+    x.glowColour = Mat(RampId::kBright, 10 - static_cast<int>(3 * t), true);
 }
 void Drain(int f, int frames, Pose& p, Extras& x) {
     Cast(f, frames, p, x);
-    x.glowColour = M(RampId::kBright, 5, true);
+    x.glowColour = Mat(RampId::kBright, 5, true);
 }
 void Sink(int f, int frames, Pose& p, Extras& x) {
     p = StandPose();
@@ -455,7 +454,7 @@ void Defend(int f, int, Pose& p, Extras& x) {
     p.armSpreadL = p.armSpreadR = -20;
     x.holding = false;
     x.glow = 5 + f;
-    x.glowColour = M(RampId::kBright, 1 + f, true);
+    x.glowColour = Mat(RampId::kBright, 1 + f, true);
 }
 void Fly(int f, int, Pose& p, Extras&) {
     p = StandPose();
@@ -471,7 +470,7 @@ void Spell(int f, int frames, Pose& p, Extras& x, RampId glow, int shade) {
     p.armSwingL = p.armSwingR = 60 + 100 * std::sin(3.1416f * t);
     p.elbowL = p.elbowR = 20;
     x.glow = 1.5f + 4 * std::sin(3.1416f * t);
-    x.glowColour = M(glow, shade, true);
+    x.glowColour = Mat(glow, shade, true);
 }
 #define ZORV_SPELL(name, ramp, shade)             \
     void name(int f, int n, Pose& p, Extras& x) { \
@@ -547,7 +546,7 @@ SpriteArt PaintPerson(const Look& look, PoseFn pose, int frame, int frames, int 
 // The dog a player becomes: walking and lunging, in eight views.
 SpriteArt PaintDog(int frame, int view, bool attack) {
     Scene s;
-    const Material fur = M(RampId::kBrown, 5), dark = M(RampId::kBrown, 10);
+    const Material fur = Mat(RampId::kBrown, 5), dark = Mat(RampId::kBrown, 10);
     const float lunge = attack ? 6 : 0;
     const float gait = attack ? 0 : std::sin(frame * 1.5708f) * 16;
     Frame body;
@@ -557,12 +556,12 @@ SpriteArt PaintDog(int frame, int view, bool attack) {
     const Frame neck = body.Moved({11, 5, 0});
     s.Ball(neck.Moved({3, 3, 0}), {5, 4.5f, 4}, fur);
     s.Box(neck.Moved({8.5f, 1.5f, 0}), {3, 2, 2.4f}, dark);
-    s.Ball(neck.Moved({11, 2, 0}), {1, 1, 1}, M(RampId::kSlate, 0));
+    s.Ball(neck.Moved({11, 2, 0}), {1, 1, 1}, Mat(RampId::kSlate, 0));
     for (const float z : {-1.8f, 1.8f}) {
-        s.Ball(neck.Moved({6.5f, 5, z}), {0.8f, 0.8f, 0.8f}, M(RampId::kBright, 8, true));
+        s.Ball(neck.Moved({6.5f, 5, z}), {0.8f, 0.8f, 0.8f}, Mat(RampId::kBright, 8, true));
         s.Taper(neck.Moved({2, 6.5f, z * 1.4f}), 1.6f, 4, 0, dark);
     }
-    if (attack) s.Box(neck.Moved({9, -0.8f, 0}), {2.5f, 0.6f, 2}, M(RampId::kRed, 3));
+    if (attack) s.Box(neck.Moved({9, -0.8f, 0}), {2.5f, 0.6f, 2}, Mat(RampId::kRed, 3));
     s.Limb(body.ToWorld({-11, 2, 0}), body.ToWorld({-19, 8, 0}), 1.2f, 0.5f, fur);
     const struct {
         float x, z, phase;
@@ -579,8 +578,8 @@ SpriteArt PaintDog(int frame, int view, bool attack) {
 // The snake's head and links: a chain of glossy segments with a fanged head.
 SpriteArt PaintSnake(int view, bool head, bool red) {
     Scene s;
-    const Material skin = red ? M(RampId::kRed, 4) : M(RampId::kGreen, 8);
-    const Material belly = red ? M(RampId::kOrange, 3) : M(RampId::kOlive, 3);
+    const Material skin = red ? Mat(RampId::kRed, 4) : Mat(RampId::kGreen, 8);
+    const Material belly = red ? Mat(RampId::kOrange, 3) : Mat(RampId::kOlive, 3);
     Frame f;
     f.origin = {0, 20, 0};
     if (!head) {
@@ -588,14 +587,14 @@ SpriteArt PaintSnake(int view, bool head, bool red) {
         s.Ball(f.Moved({1, -3, 0}), {7, 5, 7.5f}, belly);
         for (int i = 0; i < 4; ++i) {
             s.Taper(f.Turned(2, 45.0f * i - 67).Moved({0, 7, 0}), 1.5f, 4, 0,
-                    M(RampId::kBright, 10, true));
+                    Mat(RampId::kBright, 10, true));
         }
     } else {
         s.Ball(f, {12, 8, 9}, skin);
         s.Box(f.Moved({9, -3, 0}), {5, 2, 6}, belly);
         for (const float z : {-4.0f, 4.0f}) {
-            s.Ball(f.Moved({7, 4, z}), {2, 2, 2}, M(RampId::kBright, red ? 0 : 8, true));
-            s.Taper(f.Moved({11, -5, z * 0.6f}).Turned(0, 180), 1, 5, 0, M(RampId::kGrey, 0));
+            s.Ball(f.Moved({7, 4, z}), {2, 2, 2}, Mat(RampId::kBright, red ? 0 : 8, true));
+            s.Taper(f.Moved({11, -5, z * 0.6f}).Turned(0, 180), 1, 5, 0, Mat(RampId::kGrey, 0));
         }
     }
     return RenderScene(s, {ViewTurn(view, 8), 6});

@@ -10,27 +10,18 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-constexpr Material M(RampId ramp, int shade, bool glows = false) {
-    return {ramp, static_cast<int8_t>(shade), glows};
-}
-constexpr Material kGun = M(RampId::kSteel, 6);
-constexpr Material kGrip = M(RampId::kBrown, 7);
-constexpr Material kFlash = M(RampId::kBright, 8, true);
-
-Frame At(float x, float y, float z) {
-    Frame f;
-    f.origin = {x, y, z};
-    return f;
-}
+constexpr Material kGun = Mat(RampId::kSteel, 6);
+constexpr Material kGrip = Mat(RampId::kBrown, 7);
+constexpr Material kFlash = Mat(RampId::kBright, 8, true);
 
 // Who holds the weapon: the sleeve and the skin differ by character.
 struct Hands {
     Material sleeve, skin;
     float size;
 };
-constexpr Hands kPlainHands{M(RampId::kGreen, 6), M(RampId::kSkin, 3), 1};
-constexpr Hands kSlimHands{M(RampId::kGreen, 4), M(RampId::kSkin, 2), 0.85f};
-constexpr Hands kBigHands{M(RampId::kGreen, 8), M(RampId::kBrown, 4), 1.2f};
+constexpr Hands kPlainHands{Mat(RampId::kGreen, 6), Mat(RampId::kSkin, 3), 1};
+constexpr Hands kSlimHands{Mat(RampId::kGreen, 4), Mat(RampId::kSkin, 2), 0.85f};
+constexpr Hands kBigHands{Mat(RampId::kGreen, 8), Mat(RampId::kBrown, 4), 1.2f};
 
 // An arm from below the view to the grip at `hand`.
 void AddArm(Scene& s, const Hands& h, Vec3 hand) {
@@ -55,7 +46,7 @@ Scene Pistol(const Hands& h, float z, int frame) {
 Scene SubMachineGun(int frame) {
     Scene s;
     const Frame gun = At(4, 24 + (frame == 2 ? 1.5f : 0), -4).Turned(2, frame == 1 ? 3 : 0);
-    s.Box(gun.Moved({6, 2, 0}), {12, 2.2f, 1.6f}, M(RampId::kSteel, 8));
+    s.Box(gun.Moved({6, 2, 0}), {12, 2.2f, 1.6f}, Mat(RampId::kSteel, 8));
     s.Box(gun.Moved({4, -3, 0}), {1.2f, 4, 1}, kGun);
     s.Box(gun.Moved({-3, -2, 0}), {2, 3.5f, 1.3f}, kGrip);
     if (frame == 1) s.Ball(gun.Moved({20, 2, 0}), {5, 4, 4}, kFlash);
@@ -70,7 +61,7 @@ Scene Launcher(Material body, int frame, float bore) {
     const float kick = frame == 1 ? 2 : frame == 2 ? 5 : frame == 3 ? 2 : 0;
     const Frame tube = At(-kick, 30, -6).Turned(2, -90);
     s.Taper(tube.Moved({0, -14, 0}), bore, 30, 1, body);
-    s.Taper(tube.Moved({0, 14, 0}), bore + 1, 3, 1, M(RampId::kSteel, 8));
+    s.Taper(tube.Moved({0, 14, 0}), bore + 1, 3, 1, Mat(RampId::kSteel, 8));
     s.Box(At(-kick + 2, 27, -6 - bore - 1), {3, 2, 1}, kGun);
     if (frame == 1) s.Ball(At(-kick + 20, 30, -6), {6, 5, 5}, kFlash);
     AddArm(s, kPlainHands, {-kick + 2, 24, -7});
@@ -83,7 +74,7 @@ Scene Knife(int frame) {
     const float a = frame == 0 ? 0 : std::sin(frame * kPi / 5) * 60;
     const Frame grip = At(8, 24, -6).Turned(0, a).Turned(2, -20);
     s.Box(grip.Moved({0, 0, 0}), {2.5f, 1.5f, 1.5f}, kGrip);
-    s.Taper(grip.Moved({2, 0, 0}).Turned(2, -90), 1.6f, 12, 0, M(RampId::kSteel, 1));
+    s.Taper(grip.Moved({2, 0, 0}).Turned(2, -90), 1.6f, 12, 0, Mat(RampId::kSteel, 1));
     AddArm(s, kPlainHands, grip.origin);
     return s;
 }
@@ -91,19 +82,19 @@ Scene Knife(int frame) {
 Scene GodHand(int frame) {
     Scene s;
     const float t = frame / 7.0f;
-    AddArm(s, {M(RampId::kBright, 0, true), M(RampId::kBright, 0, true), 1.1f}, {10, 26, -3});
+    AddArm(s, {Mat(RampId::kBright, 0, true), Mat(RampId::kBright, 0, true), 1.1f}, {10, 26, -3});
     const float r = 3 + 7 * std::sin(kPi * t);
-    s.Ball(At(16, 28, -3), {r, r, r}, M(RampId::kBright, 1 + frame % 2, true));
+    s.Ball(At(16, 28, -3), {r, r, r}, Mat(RampId::kBright, 1 + frame % 2, true));
     return s;
 }
 
 Scene Kes(int frame) {
     Scene s;
     const float t = frame / 5.0f;
-    s.Limb({-6, 4, -6}, {12, 34, -6}, 1.4f, 1, M(RampId::kBrown, 4));
+    s.Limb({-6, 4, -6}, {12, 34, -6}, 1.4f, 1, Mat(RampId::kBrown, 4));
     const float r = 3 + 5 * t;
-    s.Ball(At(13, 36, -6), {r, r, r}, M(RampId::kPurple, 2));
-    s.Ball(At(14, 37, -6), {r * 0.5f, r * 0.5f, r * 0.5f}, M(RampId::kBright, 5, true));
+    s.Ball(At(13, 36, -6), {r, r, r}, Mat(RampId::kPurple, 2));
+    s.Ball(At(14, 37, -6), {r * 0.5f, r * 0.5f, r * 0.5f}, Mat(RampId::kBright, 5, true));
     AddArm(s, kPlainHands, {4, 22, -6});
     return s;
 }
@@ -112,7 +103,7 @@ Scene BatSwing(int frame) {
     Scene s;
     const float a = -40 + 30.0f * frame;
     const Frame grip = At(4, 22, -8).Turned(0, a).Turned(2, -30);
-    s.Taper(grip.Turned(2, -60), 1.3f, 30, 2.2f, M(RampId::kBrown, 3));
+    s.Taper(grip.Turned(2, -60), 1.3f, 30, 2.2f, Mat(RampId::kBrown, 3));
     AddArm(s, kPlainHands, grip.origin);
     return s;
 }
@@ -120,15 +111,15 @@ Scene BatSwing(int frame) {
 // The dog's own snout and paws: sniffing, licking, and the paw's swipe.
 Scene Dog(int frame) {
     Scene s;
-    const Material fur = M(RampId::kBrown, 5);
+    const Material fur = Mat(RampId::kBrown, 5);
     const int kind = frame / 4, f = frame % 4;
     s.Ball(At(8, 12 + (kind == 0 ? f : 0), 0), {12, 6, 8}, fur);
-    s.Ball(At(19, 13 + (kind == 0 ? f : 0), 0), {3, 2.5f, 3}, M(RampId::kSlate, 0));
-    if (kind == 1) s.Ball(At(20, 9 + f, 0), {3, 1, 2 + 0.3f * f}, M(RampId::kRed, 3));
+    s.Ball(At(19, 13 + (kind == 0 ? f : 0), 0), {3, 2.5f, 3}, Mat(RampId::kSlate, 0));
+    if (kind == 1) s.Ball(At(20, 9 + f, 0), {3, 1, 2 + 0.3f * f}, Mat(RampId::kRed, 3));
     if (kind == 2) {
         const float reach = std::sin(f * kPi / 3) * 12;
         s.Limb({-4, 2, -10}, {10 + reach, 20 + reach * 0.5f, -8}, 3, 0.9f, fur);
-        s.Ball(At(11 + reach, 21 + reach * 0.5f, -8), {3.5f, 2.5f, 3.5f}, M(RampId::kBrown, 8));
+        s.Ball(At(11 + reach, 21 + reach * 0.5f, -8), {3.5f, 2.5f, 3.5f}, Mat(RampId::kBrown, 8));
     }
     return s;
 }
@@ -154,13 +145,13 @@ constexpr HandRun kHands[] = {
     {"SPR_RPISTOL_F", [](int f) { return Pistol(kSlimHands, -2, f); }},
     {"SPR_LPISTOL_F", [](int f) { return Pistol(kSlimHands, 2, f); }, 200},
     {"SPR_HAND_MP40", SubMachineGun},
-    {"SPR_HAND_BAZOOKA", [](int f) { return Launcher(M(RampId::kOlive, 5), f, 4); }},
-    {"SPR_HAND_HEATSEEK", [](int f) { return Launcher(M(RampId::kBlue, 5), f, 3.6f); }},
-    {"SPR_HAND_DRUNK", [](int f) { return Launcher(M(RampId::kTeal, 5), f, 3.2f); }},
-    {"SPR_HAND_FIREBOMB", [](int f) { return Launcher(M(RampId::kRed, 5), f, 4.4f); }},
-    {"SPR_HAND_FIREWALL", [](int f) { return Launcher(M(RampId::kOrange, 5), f, 4.8f); }},
+    {"SPR_HAND_BAZOOKA", [](int f) { return Launcher(Mat(RampId::kOlive, 5), f, 4); }},
+    {"SPR_HAND_HEATSEEK", [](int f) { return Launcher(Mat(RampId::kBlue, 5), f, 3.6f); }},
+    {"SPR_HAND_DRUNK", [](int f) { return Launcher(Mat(RampId::kTeal, 5), f, 3.2f); }},
+    {"SPR_HAND_FIREBOMB", [](int f) { return Launcher(Mat(RampId::kRed, 5), f, 4.4f); }},
+    {"SPR_HAND_FIREWALL", [](int f) { return Launcher(Mat(RampId::kOrange, 5), f, 4.8f); }},
     {"SPR_HAND_GODHAND", GodHand},
-    {"SPR_HAND_SPLIT", [](int f) { return Launcher(M(RampId::kPurple, 5), f, 3.8f); }},
+    {"SPR_HAND_SPLIT", [](int f) { return Launcher(Mat(RampId::kPurple, 5), f, 3.8f); }},
     {"SPR_HAND_KES", Kes},
     {"SPR_HAND_BAT", BatSwing},
     {"SPR_HAND_DOGNOSE", [](int f) { return Dog(f); }},

@@ -168,6 +168,16 @@ void Scene::Limb(Vec3 a, Vec3 b, float radius, float top, Material m) {
     Ball({b}, {end, end, end}, m);
 }
 
+void Scene::Turn(Vec3 pivot, int axis, float degrees) {
+    Frame turn;
+    turn = turn.Turned(axis, degrees);
+    for (Solid& solid : solids_) {
+        Frame& f = solid.place;
+        f.origin = pivot + turn.Direction(f.origin - pivot);
+        for (Vec3& a : f.axes) a = turn.Direction(a);
+    }
+}
+
 Camera::Camera(Image& image, float originX, float originY, View view, float scale)
     : image_(image), depth_(image.pixels.size(), kFar), ox_(originX), oy_(originY), scale_(scale) {
     const float a = Radians(view.turn), e = Radians(view.pitch);

@@ -85,6 +85,8 @@ public:
     void Taper(const Frame& at, float radius, float length, float top, Material m);
     // A limb from a to b: a tapered cylinder with round ends.
     void Limb(Vec3 a, Vec3 b, float radius, float top, Material m);
+    // Turns every solid about the line through `pivot` along axis 0, 1 or 2 (x, y, z).
+    void Turn(Vec3 pivot, int axis, float degrees);
     const std::vector<Solid>& Solids() const { return solids_; }
 
 private:
