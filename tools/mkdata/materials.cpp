@@ -133,8 +133,9 @@ void Concrete(Canvas& c, const Material& m) {
             if (y % 32 == 0) t = {m.ramp, m.tone - 0.25f, -1, 0};
         }
     }
-    for (int y : {16, 48}) {
-        for (int x : {12, 44}) c.Stud(x, y, 1.6f, m.second, 0.2f, -1.5f);
+    // Tie holes, two by two in each 64-texel slab.
+    for (int y = 16; y < h; y += 32) {
+        for (int x = 12; x < w; x += 32) c.Stud(x, y, 1.6f, m.second, 0.2f, -1.5f);
     }
 }
 
@@ -187,7 +188,7 @@ void Grate(Canvas& c, const Material& m) {
             }
         }
     }
-    for (int y : {4, 32}) c.Plate(0, y, w, y + 5, m.ramp, m.tone, 3, 1);
+    for (int y = 4; y < h; y += 32) c.Plate(0, y, w, y + 5, m.ramp, m.tone, 3, 1);
 }
 
 void Tread(Canvas& c, const Material& m) {
