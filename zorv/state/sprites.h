@@ -487,6 +487,15 @@ constexpr int SpriteRunStart(int index) {
 ZORV_SPRITE_RUNS(ZORV_SPRITE_NUMBER)
 #undef ZORV_SPRITE_NUMBER
 
+// Statics named by their own picture within a run.
+inline constexpr int16_t SPR7_GIBS2 = SPR6_GIBS1 + 1;
+inline constexpr int16_t SPR8_GIBS3 = SPR6_GIBS1 + 2;
+inline constexpr int16_t SPR35_TOUCH2 = SPR34_TOUCH1 + 1;
+inline constexpr int16_t SPR36_TOUCH3 = SPR34_TOUCH1 + 2;
+inline constexpr int16_t SPR37_TOUCH4 = SPR34_TOUCH1 + 3;
+inline constexpr int16_t SPR39_GARBAGE2 = SPR38_GARBAGE1 + 1;
+inline constexpr int16_t SPR40_GARBAGE3 = SPR38_GARBAGE1 + 2;
+
 // Lumps in the group, markers included.
 inline constexpr int kSpriteLumps = SpriteRunStart(sprite_runs::kCount);
 
