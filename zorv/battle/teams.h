@@ -16,6 +16,9 @@ struct teamtype {
 };
 
 constexpr int MAXTEAMS = 11;
+constexpr int NUMUNIFORMCOLORS = 11;
+// The name of each uniform colour, which is also its team's name.
+extern const std::array<const char*, NUMUNIFORMCOLORS> colorname;
 extern std::array<teamtype, MAXTEAMS> TEAM;
 extern int32_t numteams;
 // The player who is "it" in a tag game.

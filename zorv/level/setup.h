@@ -25,6 +25,10 @@ extern int32_t whichpath;
 extern int32_t lastlevelloaded;
 
 void SetupGameLevel();
+// Low-memory mode's cheaper codes in planes 0 and 1.
+void LowMemoryMapping();
+// Key doors become locked doors with their key icon in plane 1.
+void ConvertKeyDoors();
 void InitializePlayerstates();
 void CountAreaTiles();
 void SetupWalls();
@@ -34,7 +38,5 @@ void SetupWindows();
 void FixTiles();
 void SetupSnakePath();
 void LoftSprites();
-// True in low-memory mode outside network games and demos: cheaper pictures, no animation.
-boolean DoPanicMapping();
 
 }  // namespace zorv

@@ -24,8 +24,8 @@ struct wall_t : thing_t {
 enum : byte {
     SW_SPAWNED = 0x01,
     SW_ON = 0x02,
-    SW_WORKSLIGHT = 0x04,  // a light or wall fire is linked to it
-    SW_MASKED = 0x10,      // the switch is a masked wall
+    SW_LINKED = 0x04,  // works a light or wall fire; high switches have it from the start
+    SW_MASKED = 0x10,  // the switch is a masked wall
 };
 
 constexpr int MAXANIMWALLS = 17;

@@ -11,10 +11,10 @@
 
 namespace zorv {
 
-// Plane-0 codes AREATILE + 1 .. AREATILE + NUMAREATILECODES - 1 are the floors of areas 1..46;
-// the area of a floor code is code - AREATILE.
+// The area of a floor code is code - AREATILE.
 constexpr int AREATILE = 107;
-constexpr int MAXAREAS = 47;  // area numbers 0..46; no code gives area 0
+// Area numbers 0..47, as floor codes 108..154 give them; no code gives area 0.
+constexpr int MAXAREAS = NUMAREAS;
 
 // How many openings join two areas; always symmetric.
 extern byte areaconnect[MAXAREAS][MAXAREAS];

@@ -38,7 +38,7 @@ struct mapfileinfo_t {
 };
 
 // The default battle level file, chosen at start-up.
-extern char BATTMAPS[];
+extern char* BATTMAPS;
 
 void CheckZVLVersion(const char* filename);
 void ReadZorvMap(const char* filename, int32_t mapnum);

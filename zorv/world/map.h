@@ -70,5 +70,7 @@ extern int32_t nominalheight;  // levelheight * 64 - 64: the floor
 extern boolean insetupgame;
 // True while a saved game rebuilds the level: set-up creates no objects and plays no sounds.
 extern boolean loadedgame;
+// Set by the game flow when a new game starts; the level set-up clears it.
+extern boolean NewGame;
 
 }  // namespace zorv
