@@ -1,5 +1,5 @@
 // The generators of the stand-in data set. Each appends its lumps to the archive in the order
-// the game counts them in; main runs them in the archive's order.
+// the game counts them in; MakeArchive runs them in the archive's order.
 #pragma once
 
 #include <string>
@@ -11,9 +11,10 @@ namespace zorv::mkdata {
 // Every generator's lumps, in the archive's order.
 Archive MakeArchive(const Paths& paths);
 
-// Walls first: WALLSTRT is lump 0, so that a wall code is its picture's lump number.
+// Walls first: WALLSTRT is lump 0, so that a wall code is its picture's lump number. Also
+// the door frames, the lintels and the animated walls.
 void AddWalls(Archive& archive, const Paths& paths);
-// Door pictures, door frames and the masked walls.
+// Door pictures and the masked walls.
 void AddDoorsAndMaskedWalls(Archive& archive, const Paths& paths);
 // Floor and ceiling pictures, and the six skies.
 void AddFloorsAndSkies(Archive& archive, const Paths& paths);

@@ -54,7 +54,7 @@ public:
         return texels_[Wrap(y, height_) * width_ + Wrap(x, width_)];
     }
 
-    // Paint helpers; each applies to the texels of the rectangle or disc given.
+    // Painting; each call applies to the texels of the rectangle or disc given.
     void Fill(int x0, int y0, int x1, int y1, RampId ramp, float tone, float height);
     // A raised (positive height) or sunken plate with bevelled edges `bevel` texels wide.
     void Plate(int x0, int y0, int x1, int y1, RampId ramp, float tone, float height, int bevel);
