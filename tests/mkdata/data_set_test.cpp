@@ -15,6 +15,7 @@
 #include "gfx/palette.h"
 #include "state/trig_tables.h"
 #include "support/test_archive.h"
+#include "world/tile_codes.h"
 
 namespace zorv::mkdata {
 namespace {
@@ -80,27 +81,24 @@ protected:
 Archive* DataSetTest::made = nullptr;
 
 TEST_F(DataSetTest, WallCodesNameRawWallPicturesThatFitInTenBits) {
-    const int walls = Lump("WALLSTRT"), exits = Lump("EXITSTRT"), lifts = Lump("ELEVSTRT");
-    EXPECT_EQ(walls, 0);
-    EXPECT_EQ(W_LumpLength(walls), 0);
-    // The game maps a picture back to its wall entry by these boundaries, highest first.
-    EXPECT_GT(exits, walls + 74);
-    EXPECT_GT(lifts, exits + 2);
-    std::vector<int> pictures;
-    for (int code = 1; code <= 89; ++code) {
-        if (code <= 32) pictures.push_back(walls + code);
-        if (code >= 36 && code <= 43) pictures.push_back(walls + code - 3);
-        if (code == 46) pictures.push_back(walls + 74);
-        if (code == 47 || code == 48) pictures.push_back(exits + code - 46);
-        if (code >= 49 && code <= 71) pictures.push_back(walls + code - 8);
-        if (code >= 72 && code <= 79) pictures.push_back(lifts + code - 71);
-        if (code >= 80) pictures.push_back(walls + code - 16);
+    EXPECT_EQ(W_CheckNumForName("WALLSTRT"), 0);
+    EXPECT_EQ(W_LumpLength(0), 0);
+    int walls = 0;
+    for (int code = 1; code < 256; ++code) {
+        const int32_t lump = GetLumpForTile(code);
+        if (lump < 0) continue;
+        ++walls;
+        EXPECT_LT(lump, 1024) << "code " << code;
+        EXPECT_EQ(W_LumpLength(lump), kRawWall) << "code " << code;
+        // The picture leads back to a wall entry of the level's table of 105.
+        EXPECT_GE(GetWallIndex(lump), 1) << "code " << code;
+        EXPECT_LT(GetWallIndex(lump), 105) << "code " << code;
     }
-    pictures.push_back(21 + 1);  // drawn above switches and exits, whose information value is 21
-    for (const int lump : pictures) {
-        EXPECT_LT(lump, 1024);
-        EXPECT_EQ(W_LumpLength(lump), kRawWall) << W_GetNameForNum(lump);
-    }
+    EXPECT_EQ(walls, 32 + 8 + 1 + 2 + 23 + 8 + 10);
+    // Drawn above switches and exits, whose information value is 21.
+    EXPECT_EQ(W_LumpLength(21 + 1), kRawWall);
+    // A switch shows the next picture when it is on.
+    EXPECT_EQ(W_LumpLength(GetLumpForTile(79) + 1), kRawWall);
 }
 
 TEST_F(DataSetTest, DoorFramesLintelsAndAnimatedWallsAreRawWallPictures) {
