@@ -36,10 +36,14 @@ Scene RobotGuard(float wreck) {
 Scene NmeHead(bool second, bool attack) {
     Scene s;
     const Frame head = At(0, 48, 0);
-    s.Box(head, {9, 7, 10}, second ? Mat(RampId::kSteel, 7) : Mat(RampId::kSteel, 3));
-    s.Box(head.Moved({9, 1, 0}), {1, 3, 7}, attack ? kRedEye : Mat(RampId::kBright, 1, true));
-    s.Taper(head.Moved({-2, 7, 5}), 0.8f, 8, 0.5f, kDarkMetal);
-    if (second) s.Box(head.Moved({3, 7, -3}), {3, 1, 3}, Mat(RampId::kSlate, 1));
+    const Material shell = second ? Mat(RampId::kSteel, 7) : Mat(RampId::kSteel, 3);
+    s.Ball(head, {9, 7, 10}, shell);
+    s.Taper(head.Moved({0, -6, 0}), 7, 3, 1, kDarkMetal);
+    s.Box(head.Moved({7.5f, 1, 0}), {1.5f, 2.2f, 7},
+          attack ? kRedEye : Mat(RampId::kBright, 1, true));
+    s.Taper(head.Moved({-2, 5, 5}), 0.8f, 8, 0.5f, kDarkMetal);
+    s.Ball(head.Moved({-2, 13, 5}), {1.2f, 1.2f, 1.2f}, attack ? kRedEye : kMetal);
+    if (second) s.Box(head.Moved({3, 6, -3}), {3, 1, 3}, Mat(RampId::kSlate, 1));
     return s;
 }
 
@@ -47,10 +51,17 @@ Scene NmeBody(int stage) {
     Scene s;
     const Material plate = stage < 2 ? Mat(RampId::kGold, 4 + 2 * stage) : Mat(RampId::kBrown, 8);
     const Frame body = At(0, 28, 0);
-    s.Box(body, {10, 12, 13}, plate);
-    s.Box(body.Moved({10, 2, 0}), {1.5f, 6, 9}, Mat(RampId::kRed, 5));
-    if (stage < 3) s.Box(body.Moved({0, 4, 14}), {5, 4, 2}, kDarkMetal);
-    if (stage < 2) s.Box(body.Moved({0, 4, -14}), {5, 4, 2}, kDarkMetal);
+    s.Taper(body.Moved({0, -12, 0}), 12, 22, 0.8f, plate);
+    s.Ball(body.Moved({0, 9, 0}), {10, 5, 13}, plate);
+    s.Box(body.Moved({8.5f, 0, 0}), {2, 7, 7}, Mat(RampId::kRed, 5));
+    s.Ball(body.Moved({10.5f, 0, 0}), {1, 3, 3}, Mat(RampId::kBright, 11, true));
+    // Side cannons, lost one by one.
+    for (int side = 0; side < 2; ++side) {
+        if (stage >= 2 + side) continue;
+        const float z = side ? -15.0f : 15.0f;
+        s.Ball(body.Moved({0, 8, z}), {5, 5, 4}, kDarkMetal);
+        s.Taper(body.Moved({2, 6, z}).Turned(2, -90), 2.2f, 12, 0.8f, kMetal);
+    }
     for (int i = 0; i < stage; ++i) {
         s.Ball(body.Moved({10.5f, 9 - 7.0f * i, -8 + 6.0f * i}), {2, 2, 2}, kFire);
     }

@@ -23,12 +23,14 @@ constexpr Hands kPlainHands{Mat(RampId::kGreen, 6), Mat(RampId::kSkin, 3), 1};
 constexpr Hands kSlimHands{Mat(RampId::kGreen, 4), Mat(RampId::kSkin, 2), 0.85f};
 constexpr Hands kBigHands{Mat(RampId::kGreen, 8), Mat(RampId::kBrown, 4), 1.2f};
 
-// An arm from below the view to the grip at `hand`.
+// A forearm rising from the bottom of the view to the grip at `hand`, with a cuff and a fist.
 void AddArm(Scene& s, const Hands& h, Vec3 hand) {
-    const Vec3 elbow{hand.x - 14, hand.y - 16, hand.z * 1.3f};
-    s.Limb(elbow, hand + Vec3{-3, -2, 0}, 3.2f * h.size, 0.8f, h.sleeve);
-    s.Limb(elbow + Vec3{-10, -16, 0}, elbow, 3.6f * h.size, 0.9f, h.sleeve);
-    s.Ball(At(hand.x, hand.y, hand.z), {3 * h.size, 2.6f * h.size, 2.4f * h.size}, h.skin);
+    const Vec3 wrist = hand + Vec3{-3, -2.5f, 0};
+    const Vec3 elbow{hand.x - 12, -4, hand.z * 1.2f};
+    s.Limb(elbow, wrist, 4.2f * h.size, 0.75f, h.sleeve);
+    s.Limb(wrist + Vec3{-1.5f, -1.2f, 0}, wrist, 3.4f * h.size, 1,
+           Mat(h.sleeve.ramp, h.sleeve.shade + 3));
+    s.Ball(At(hand.x, hand.y, hand.z), {3.6f * h.size, 3 * h.size, 3 * h.size}, h.skin);
 }
 
 // One pistol held out at side z; `frame` 0 rests, 1 fires, 2 recoils.
@@ -71,10 +73,12 @@ Scene Launcher(Material body, int frame, float bore) {
 
 Scene Knife(int frame) {
     Scene s;
-    const float a = frame == 0 ? 0 : std::sin(frame * kPi / 5) * 60;
-    const Frame grip = At(8, 24, -6).Turned(0, a).Turned(2, -20);
-    s.Box(grip.Moved({0, 0, 0}), {2.5f, 1.5f, 1.5f}, kGrip);
-    s.Taper(grip.Moved({2, 0, 0}).Turned(2, -90), 1.6f, 12, 0, Mat(RampId::kSteel, 1));
+    // Cutting at the net: the blade sweeps from side to side.
+    const float a = frame == 0 ? 0 : std::sin(frame * kPi / 2.5f) * 50;
+    const Frame grip = At(8, 24, -6 + a / 10).Turned(1, a).Turned(2, -20);
+    s.Box(grip, {2.5f, 1.5f, 1.5f}, kGrip);
+    s.Box(grip.Moved({2.5f, 0, 0}), {0.6f, 2.5f, 2}, kGun);
+    s.Taper(grip.Moved({3, 0, 0}).Turned(2, -90), 2, 14, 0, Mat(RampId::kSteel, 1));
     AddArm(s, kPlainHands, grip.origin);
     return s;
 }
@@ -101,9 +105,10 @@ Scene Kes(int frame) {
 
 Scene BatSwing(int frame) {
     Scene s;
-    const float a = -40 + 30.0f * frame;
-    const Frame grip = At(4, 22, -8).Turned(0, a).Turned(2, -30);
-    s.Taper(grip.Turned(2, -60), 1.3f, 30, 2.2f, Mat(RampId::kBrown, 3));
+    // From over the right shoulder across to the left.
+    const float a = 70 - 28.0f * frame;
+    const Frame grip = At(4, 20, -8 + 2.0f * frame).Turned(1, a).Turned(2, -35 - 8.0f * frame);
+    s.Taper(grip, 1.3f, 30, 2.2f, Mat(RampId::kBrown, 3));
     AddArm(s, kPlainHands, grip.origin);
     return s;
 }
@@ -167,7 +172,7 @@ Painter WeaponPainter(const SpriteRun& run) {
     for (const HandRun& hand : kHands) {
         if (symbol != hand.symbol) continue;
         return [hand](int f, int) {
-            return RenderScene(hand.scene(f), {hand.turn, 28}, 128, 2.6f, 0, true);
+            return RenderScene(hand.scene(f), {hand.turn, 28}, 128, 3.4f, 0, true);
         };
     }
     return {};
