@@ -77,67 +77,81 @@ Rgbf Mix(Rgbf a, Rgbf b, float t) {
 }
 
 struct SkyLook {
-    Rgbf zenith, horizon;
+    Rgbf zenith, mid, horizon;  // the sky's colour from the top down
     Rgbf cloud;
-    float cover;     // 0 clear .. 1 overcast
-    Rgbf far, near;  // the two ranges of hills
-    int sunX, sunY;  // disc centre, or sunY < 0 for none
-    Rgbf sun;
-    int stars;  // how many
+    float cover;              // 0 clear .. 1 overcast
+    Rgbf far, near;           // the two ranges of hills, and the land below them
+    int sunX = 0, sunY = -1;  // disc centre; no disc when sunY < 0
+    Rgbf sun = {};
+    int stars = 0;
 };
 
 constexpr SkyLook kSkies[] = {
-    {{40, 90, 200},
-     {170, 210, 240},
-     {250, 250, 255},
-     0.35f,
-     {110, 130, 160},
-     {50, 80, 60},
-     60,
-     110,
-     {255, 255, 230},
-     0},
-    {{40, 30, 90},
-     {255, 150, 70},
-     {230, 120, 120},
-     0.3f,
-     {90, 50, 80},
-     {40, 24, 36},
-     170,
-     238,
-     {255, 230, 130},
-     0},
-    {{4, 6, 24},
-     {30, 40, 86},
-     {40, 48, 80},
-     0.15f,
-     {16, 20, 40},
-     {6, 8, 14},
-     200,
-     90,
-     {230, 235, 250},
-     220},
-    {{40, 42, 50}, {100, 104, 112}, {70, 72, 80}, 0.85f, {60, 62, 70}, {30, 32, 36}, 0, -1, {}, 0},
-    {{90, 140, 190},
-     {240, 190, 200},
-     {255, 230, 235},
-     0.25f,
-     {150, 150, 180},
-     {70, 110, 80},
-     90,
-     244,
-     {255, 250, 220},
-     0},
-    {{60, 4, 8},
-     {240, 90, 40},
-     {120, 20, 20},
-     0.5f,
-     {60, 16, 20},
-     {20, 4, 6},
-     128,
-     150,
-     {255, 220, 120},
-     40},
+    // A clear day over green hills.
+    {.zenith = {40, 90, 200},
+     .mid = {90, 150, 225},
+     .horizon = {170, 210, 240},
+     .cloud = {250, 250, 255},
+     .cover = 0.35f,
+     .far = {110, 130, 165},
+     .near = {40, 96, 40},
+     .sunX = 60,
+     .sunY = 110,
+     .sun = {255, 255, 230}},
+    // Sunset behind violet ridges.
+    {.zenith = {40, 30, 90},
+     .mid = {170, 60, 110},
+     .horizon = {255, 150, 70},
+     .cloud = {240, 130, 110},
+     .cover = 0.3f,
+     .far = {90, 50, 80},
+     .near = {40, 24, 36},
+     .sunX = 170,
+     .sunY = 238,
+     .sun = {255, 230, 130}},
+    // A starry night with a moon.
+    {.zenith = {4, 6, 24},
+     .mid = {12, 18, 50},
+     .horizon = {30, 40, 86},
+     .cloud = {40, 48, 80},
+     .cover = 0.15f,
+     .far = {16, 20, 40},
+     .near = {6, 8, 14},
+     .sunX = 200,
+     .sunY = 90,
+     .sun = {230, 235, 250},
+     .stars = 220},
+    // Storm clouds, for lightning.
+    {.zenith = {40, 42, 50},
+     .mid = {70, 72, 82},
+     .horizon = {100, 104, 112},
+     .cloud = {70, 72, 80},
+     .cover = 0.85f,
+     .far = {60, 62, 70},
+     .near = {30, 32, 36}},
+    // Dawn over misty mountains.
+    {.zenith = {90, 140, 190},
+     .mid = {220, 180, 170},
+     .horizon = {250, 200, 160},
+     .cloud = {255, 230, 220},
+     .cover = 0.25f,
+     .far = {150, 150, 180},
+     .near = {60, 100, 60},
+     .sunX = 90,
+     .sunY = 244,
+     .sun = {255, 250, 220}},
+    // A burning red sky over black spires.
+    {.zenith = {60, 4, 8},
+     .mid = {150, 30, 20},
+     .horizon = {240, 90, 40},
+     .cloud = {120, 20, 20},
+     .cover = 0.5f,
+     .far = {60, 16, 20},
+     .near = {20, 4, 6},
+     .sunX = 128,
+     .sunY = 150,
+     .sun = {255, 220, 120},
+     .stars = 40},
 };
 static_assert(std::size(kSkies) == 6);
 
@@ -155,7 +169,8 @@ Bitmap PaintSky(const SkyLook& s, uint32_t seed) {
         const float nearTop = kHorizon + 6 - Ridge(x, 36, seed + 1);
         for (int y = 0; y < kSkyRows; ++y) {
             const float t = static_cast<float>(y) / kHorizon;
-            Rgbf c = Mix(s.zenith, s.horizon, t * t);
+            const float u = std::min(1.0f, t) * std::min(1.0f, t);
+            Rgbf c = u < 0.5f ? Mix(s.zenith, s.mid, u * 2) : Mix(s.mid, s.horizon, u * 2 - 1);
             // Clouds: stretched noise, thicker towards the horizon.
             const float n = Fbm(x / 32.0f, y / 14.0f, kSkyWidth / 32, 5, seed + 2);
             const float cloud = (n - (1 - s.cover) * 0.62f - 0.18f) * 3;
@@ -166,9 +181,14 @@ Bitmap PaintSky(const SkyLook& s, uint32_t seed) {
                 if (d < 11) c = s.sun;
             }
             if (y >= farTop) c = Mix(s.far, s.horizon, (kSkyRows - y) / 900.0f);
-            if (y >= nearTop)
-                c = Mix(s.near, s.far, 0.15f * Noise(x / 4.0f, y / 4.0f, 64, seed + 3));
-            const float dither = (kDither[y & 3][x & 3] / 16 - 0.5f) * 10;
+            if (y >= nearTop) {
+                // The land: hazy at the ridge, fields and woods nearer.
+                const float haze = std::max(0.0f, 0.25f - (y - nearTop) / 120.0f);
+                const float patch = Fbm(x / 16.0f, y / 6.0f, kSkyWidth / 16, 3, seed + 3);
+                const float k = 0.7f + patch * 0.6f;
+                c = Mix({s.near.r * k, s.near.g * k, s.near.b * k}, s.far, haze);
+            }
+            const float dither = (kDither[y & 3][x & 3] / 16 - 0.5f) * 16;
             uint8_t index =
                 NearestColor(static_cast<int>(c.r + dither), static_cast<int>(c.g + dither),
                              static_cast<int>(c.b + dither));
