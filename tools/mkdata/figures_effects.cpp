@@ -92,12 +92,13 @@ Scene Orb(float radius, Material core, Material halo, float height, int frame) {
 Scene Rocket() {
     Scene s;
     const Frame body = At(0, 32, 0).Turned(2, -90);
-    s.Taper(body.Moved({0, -9, 0}), 2.4f, 16, 1, Mat(RampId::kSteel, 3));
-    s.Taper(body.Moved({0, 7, 0}), 2.4f, 6, 0, Mat(RampId::kRed, 4));
+    s.Taper(body.Moved({0, -12, 0}), 3.2f, 22, 1, Mat(RampId::kSteel, 3));
+    s.Taper(body.Moved({0, 10, 0}), 3.2f, 8, 0, Mat(RampId::kRed, 4));
     for (int i = 0; i < 4; ++i) {
-        s.Box(body.Turned(1, 90.0f * i).Moved({3, -7, 0}), {2, 2.5f, 0.4f}, Mat(RampId::kSteel, 7));
+        s.Box(body.Turned(1, 90.0f * i).Moved({4, -10, 0}), {2.6f, 3.4f, 0.5f},
+              Mat(RampId::kSteel, 7));
     }
-    s.Ball(body.Moved({0, -11, 0}), {2.6f, 3.5f, 2.6f}, Mat(RampId::kBright, 8, true));
+    s.Ball(body.Moved({0, -15, 0}), {3.6f, 5, 3.6f}, Mat(RampId::kBright, 8, true));
     return s;
 }
 
@@ -293,7 +294,8 @@ struct EffectRun {
     const char* symbol;
     SceneFn scene;
     bool sixteen = false;  // frames are the views of one thing
-    int translevel = -1;
+    // A missile's views count from behind it: view 0 flies away from the viewer.
+    bool missile = false;
 };
 
 float Age(int f, int n) {
@@ -302,7 +304,7 @@ float Age(int f, int n) {
 
 // clang-format off
 constexpr EffectRun kEffects[] = {
-    {"SPR_MISSILE", [](int, int) { return Rocket(); }, true},
+    {"SPR_MISSILE", [](int, int) { return Rocket(); }, true, true},
     {"SPR_BOLO", [](int f, int) { return Bolo(f); }},
     {"SPR_NET", [](int f, int) { return Net(f); }},
     {"SPR_GRENADE", [](int f, int) { return Grenade(f, 32); }},
@@ -313,7 +315,7 @@ constexpr EffectRun kEffects[] = {
     {"SPR_SHURIKEN_HIT", [](int f, int n) { return Sparks(Age(f, n), 8, Mat(RampId::kBright, 1, true), 5, 32); }},
     {"SPR_NME_MINIBALL", [](int f, int) { return Orb(4, Mat(RampId::kBright, 2, true), Mat(RampId::kBright, 11, true), 32, f); }},
     {"SPR_NME_SAUCER", [](int f, int) { return Saucer(f); }},
-    {"SPR_ZODA_MISSILE", [](int, int) { return Rocket(); }},
+    {"SPR_ZODA_MISSILE", [](int, int) { return Rocket(); }, false, true},
     {"SPR_ZODA_MISSILEHIT", [](int f, int n) { return Blast(Age(f, n), 9, 21, 32); }},
     {"SPR_ZODA_EXPLODE", [](int f, int n) { return Blast(Age(f, n), 22, 31, 26); }},
     {"SPR_LIGHTNING", [](int f, int) {
@@ -437,10 +439,9 @@ Painter EffectPainter(const SpriteRun& run) {
         if (symbol != e.symbol) continue;
         const int frames = run.frames, views = run.views;
         return [e, frames, views](int f, int v) {
-            const float turn = e.sixteen ? ViewTurn(f, 16) : ViewTurn(v, views);
-            SpriteArt art = RenderScene(e.scene(e.sixteen ? 0 : f, frames), {turn, 6});
-            art.translevel = e.translevel;
-            return art;
+            const float turn =
+                (e.sixteen ? ViewTurn(f, 16) : ViewTurn(v, views)) + (e.missile ? 180 : 0);
+            return RenderScene(e.scene(e.sixteen ? 0 : f, frames), {turn, 6});
         };
     }
     return {};

@@ -6,6 +6,8 @@
 // picks: rotating runs hold one frame's views together, view 0 facing the viewer and view k seen
 // from k eighths (or sixteenths) of a turn counter-clockwise round the actor's facing. So a
 // walking frame f of a low guard is SPR_LOWGRD_WALK + 8 * f, and the renderer adds the view.
+// Missiles that turn with their flight (the rocket KQMISS, Zodavure's HMISS) count their views
+// from behind instead: view 0 flies away from the viewer.
 //
 // The offsets that game code adds to these numbers are fixed here and checked below:
 // - a walking enemy's set is shoot, stand, walk, pain, die, dead, then the same pain, die and
