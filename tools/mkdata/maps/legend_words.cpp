@@ -292,6 +292,11 @@ WordError Part::HazardPart() {
         return Set(kObjectPlane, 193);
     }
     if (verb == "boulder") return Faced(1, 278);
+    if (verb == "sink") {
+        // Where a rolling boulder sinks into the floor.
+        if (auto e = Count(0, 0); !e.message.empty()) return e;
+        return Set(kObjectPlane, 395);
+    }
     if (verb == "spear") {
         if (auto e = Count(1, 1); !e.message.empty()) return e;
         if (words_[1] == "down") return Set(kObjectPlane, 412);
