@@ -263,12 +263,15 @@ Scene Marker(int frame, Material m) {
     return s;
 }
 
-Scene Disk(int pitch) {
-    // The platform disk: a wide round plate; seen from lower eyes it shows more of its edge.
+Scene Disk() {
+    // The platform disk: a wide round plate with a lit boss on top and ribs beneath.
     Scene s;
-    const Frame plate = At(0, 58, 0).Turned(0, 0);
+    const Frame plate = At(0, 56, 0);
     s.Taper(plate, 30, 6, 1, Mat(RampId::kSteel, 4));
-    s.Taper(plate.Moved({0, -2.0f - pitch, 0}), 26, 2, 1, Mat(RampId::kSteel, 8));
+    s.Taper(plate.Moved({0, -3, 0}), 24, 3, 1, Mat(RampId::kSteel, 8));
+    for (int i = 0; i < 4; ++i) {
+        s.Box(plate.Turned(1, 45.0f * i).Moved({0, -1, 0}), {28, 1, 1.5f}, Mat(RampId::kSteel, 9));
+    }
     s.Ball(plate.Moved({0, 6, 0}), {8, 1, 8}, Mat(RampId::kBright, 2, true));
     return s;
 }
@@ -373,7 +376,6 @@ constexpr EffectRun kEffects[] = {
         for (const float z : {-3.0f, 3.0f}) s.Ball(At(7, 25, z), {1.5f, 2, 1.5f}, Mat(RampId::kSlate, 0));
         s.Taper(At(0, 28, 0).Turned(2, 20.0f * ((f % 4) - 2)), 1, 10, 0.3f, Mat(RampId::kGold, 6));
         return s; }},
-    {"PLATFORM1", [](int f, int) { return Disk(f); }},
     {"MISSMOKE1", [](int f, int n) { return Smoke(Age(f, n), 6, 121, Mat(RampId::kGrey, 4)); }},
     {"RUBBLE1", [](int f, int) { return Debris(f, Mat(RampId::kGrey, 5), 9, 131); }},
     {"WOODFRAG1", [](int f, int) { return Debris(f * 10 / 13, Mat(RampId::kBrown, 5), 10, 141); }},
@@ -430,6 +432,14 @@ SpriteArt GasMaskView() {
 Painter EffectPainter(const SpriteRun& run) {
     const std::string_view symbol = run.symbol;
     if (symbol == "SPR_GASMASK_VIEW") return [](int, int) { return GasMaskView(); };
+    if (symbol == "PLATFORM1") {
+        // The disk's pictures go by where the eye is: far below it, then rising past it to
+        // above it.
+        return [](int f, int) {
+            static constexpr float kPitch[] = {-40, -22, -8, 6, 35};
+            return RenderScene(Disk(), {-20, kPitch[f]});
+        };
+    }
     for (int kind = 0; kind < 10; ++kind) {
         if (symbol == kGibKinds[kind]) {
             return [kind](int f, int) { return RenderScene(Gib(kind, f), {-20, 6}); };

@@ -216,6 +216,7 @@ struct MachineRun {
     int viewStep;  // frames of a numbered run that are views: 16 for the robot guard
     float scale = 1;
     bool clip = false;
+    float pitch = 6;  // the viewer's eye above (or below) the thing
 };
 
 // clang-format off
@@ -276,7 +277,7 @@ constexpr MachineRun kMachines[] = {
     {"SPR_FIREJET_UP", [](int f, int n) { return FireJet(std::sin(kPi * f / (n - 1)), f, false); }, 0},
     {"SPR_FIREJET_DOWN", [](int f, int n) { return FireJet(std::sin(kPi * f / (n - 1)), f, true); }, 0},
     {"SPR_PUSHCOLUMN1", [](int, int) { return PushColumn(false); }, 0},
-    {"SPR_PUSHCOLUMN1_LOW", [](int, int) { return PushColumn(true); }, 0},
+    {"SPR_PUSHCOLUMN1_ABOVE", [](int, int) { return PushColumn(true); }, 0, 1, false, 40},
 };
 // clang-format on
 
@@ -295,7 +296,7 @@ Painter MachinePainter(const SpriteRun& run) {
                                : views > 1 ? ViewTurn(v, views)
                                : portrait  ? 20.0f
                                            : -20.0f;
-            return RenderScene(m.scene(m.viewStep && views == 1 ? 0 : f, frames), {turn, 6},
+            return RenderScene(m.scene(m.viewStep && views == 1 ? 0 : f, frames), {turn, m.pitch},
                                portrait ? 128 : 64, m.scale, 0, m.clip);
         };
     }

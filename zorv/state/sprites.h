@@ -277,7 +277,7 @@ struct SpriteRun {
     X(SPR_SPEAR_DOWN10, "SPERDN#", 7, 1, 10)                                                   \
     X(SPR_SPRING, "SPRING#", 9, 1, 1)                                                          \
     X(SPR_PUSHCOLUMN1, "PUSHCOL1", 1, 1, 1)                                                    \
-    X(SPR_PUSHCOLUMN1_LOW, "PSHCOL1A", 1, 1, 1) /* seen from below its top */                  \
+    X(SPR_PUSHCOLUMN1_ABOVE, "PSHCOL1A", 1, 1, 1) /* seen from above its top */                  \
     X(SPR_GAS, "GAS#", 2, 1, 1)                                                                \
     X(SPR_WALLFIRE, "WALLFIR#", 2, 1, 1)                                                       \
     X(SPR_CROSSFIRE, "CRFIRE#", 2, 1, 1)                                                       \
