@@ -2,6 +2,7 @@
 // sprite list made in order and in the form its readers take.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -169,6 +170,22 @@ TEST_F(SpriteGroupTest, BloodlessDeathsHaveNoBlood) {
     EXPECT_EQ(reddest(Lump(SPR_LOWGRD_WDEAD)), 0);
     EXPECT_GT(reddest(Lump(SPR_PLAYER0_DIE + 5)), 20);
     EXPECT_EQ(reddest(Lump(SPR_PLAYER0_WDIE + 5)), 0);
+}
+
+// In the whole archive the group keeps the list's numbering: a sprite is its marker's lump
+// number plus the sprite number, and no other group's names collide with it.
+TEST(SpriteArchive, TheWholeArchiveHoldsTheGroupAtTheListsOffsets) {
+    const auto repo = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const Archive archive = MakeArchive({(repo / "data").string(), ""});
+    int start = -1;
+    for (int i = 0; i < archive.Count(); ++i) {
+        if (archive.Lumps()[i].name == "SHAPSTRT") start = i;
+    }
+    ASSERT_GE(start, 0);
+    ASSERT_LE(start + kSpriteLumps, archive.Count());
+    for (int s = 0; s < kSpriteLumps; ++s) {
+        ASSERT_EQ(archive.Lumps()[start + s].name, SpriteLumpName(s)) << s;
+    }
 }
 
 }  // namespace

@@ -119,6 +119,23 @@ TEST(SpriteList, PrecacheRangesRunForwards) {
     }
 }
 
+// An alternate look is chosen by adding the distance from the first set to the second; that
+// distance must exceed the class's bloodless offset, which is how the second set is recognised.
+TEST(SpriteList, AlternateLooksLieBeyondTheBloodlessOffset) {
+    const auto numbers = NumbersByName();
+    const struct {
+        const char *alternate, *first;
+        int bloodless;
+    } pairs[] = {{"ZUVSHOO1", "LWGSHOO1", 7},
+                 {"HIGSHOO1", "HG2SHOO1", 8},
+                 {"GUXSHOO1", "OBPSHOO1", 8},
+                 {"XYGSHOO1", "OZGSHOO1", 9},
+                 {"DRLKSH1", "ZYLKSH1", 0}};
+    for (const auto& p : pairs) {
+        EXPECT_GT(numbers.at(p.alternate) - numbers.at(p.first), p.bloodless) << p.alternate;
+    }
+}
+
 TEST(SpriteList, FrameLookupInvertsTheRuns) {
     EXPECT_EQ(SpriteLumpName(SPR_LOWGRD_WALK + 8 * 2 + 5), "LWGW36");
     const SpriteFrame at = FindSpriteFrame(SPR_NME_BODY + 16 * 3 + 15);
