@@ -98,16 +98,22 @@ std::span<const uint8_t> PlaneBytes(const LevelFile& file, const ZVLMAP& header,
 // The file that LoadZorvMap reads, and the user file's folder when it is one.
 struct MapSource {
     const char* file;
-    const char* folder;  // null for the default files
+    const char* folder;                          // null for the default files
+    const AlternateInformation* user = nullptr;  // the user file
 };
 
+MapSource UserSource(const AlternateInformation& info) {
+    return {info.file, info.path, &info};
+}
+
+// Any non-zero count of sources means the user file is there.
 MapSource ChooseMapSource() {
     if (gamestate.battlemode == battle_StandAloneGame) {
-        if (GameLevels.avail != 0) return {GameLevels.file, GameLevels.path};
+        if (GameLevels.avail != 0) return UserSource(GameLevels);
         return {STANDARDGAMELEVELS, nullptr};
     }
-    if (BattleLevels.avail != 0) return {BattleLevels.file, BattleLevels.path};
-    if (GameLevels.avail != 0) return {GameLevels.file, GameLevels.path};
+    if (BattleLevels.avail != 0) return UserSource(BattleLevels);
+    if (GameLevels.avail != 0) return UserSource(GameLevels);
     return {BATTMAPS, nullptr};
 }
 
@@ -173,9 +179,20 @@ void ReadZorvMap(const char* filename, int32_t mapnum) {
     std::snprintf(LevelName, sizeof(LevelName), "%s", header.Name);
 }
 
-void LoadZorvMap(int32_t mapnum) {
+void LoadAlternateMap(const AlternateInformation& info, int32_t mapnum) {
     char path[PATH_BUFFER];
-    SourcePath(ChooseMapSource(), path);
+    SourcePath({info.file, info.path}, path);
+    ReadZorvMap(path, mapnum);
+}
+
+void LoadZorvMap(int32_t mapnum) {
+    const MapSource source = ChooseMapSource();
+    if (source.user != nullptr) {
+        LoadAlternateMap(*source.user, mapnum);
+        return;
+    }
+    char path[PATH_BUFFER];
+    SourcePath(source, path);
     ReadZorvMap(path, mapnum);
 }
 

@@ -12,6 +12,8 @@
 
 namespace zorv {
 
+struct AlternateInformation;
+
 constexpr int NUMMAPS = 100;
 constexpr int MAPHEADERSIZE = 64;
 constexpr int MAPNAMELENGTH = 24;
@@ -47,13 +49,15 @@ void ReadZorvMap(const char* filename, int32_t mapnum);
 void CA_RLEWexpand(std::span<const uint8_t> source, std::span<word> dest, word rlewtag,
                    const char* what);
 void LoadZorvMap(int32_t mapnum);
+// Reads map `mapnum` of a user level file in its own folder. The folder is joined to the file's
+// name, so that the current directory never changes.
+void LoadAlternateMap(const AlternateInformation& info, int32_t mapnum);
 void GetMapFileName(char* buffer, int32_t size);
 void SetBattleMapFileName(const char* filename);
 word GetMapCRC(int32_t num);
 void GetMapFileInfo(mapfileinfo_t* mapinfo, const char* filename);
 void GetMapInfo(mapfileinfo_t* mapinfo);
 
-struct AlternateInformation;
 void GetAlternateMapInfo(mapfileinfo_t* mapinfo, AlternateInformation* info);
 
 }  // namespace zorv
