@@ -106,6 +106,8 @@ TEST_F(DataSetTest, DoorFramesLintelsAndAnimatedWallsAreRawWallPictures) {
                              "lock4", "ABOVEW3", "ABOVEW16", "ABOVEW17"}) {
         EXPECT_EQ(W_LumpLength(Lump(name)), kRawWall) << name;
     }
+    // A locked door's frame is "lock1" plus the lock less one.
+    EXPECT_EQ(Lump("lock4"), Lump("lock1") + 3);
     const std::pair<const char*, int> animated[] = {
         {"FPLACE1", 4},  {"ANIMY1", 6},   {"ANIMR1", 6},   {"ANIMFAC1", 4}, {"ANIMONE1", 4},
         {"ANIMTWO1", 4}, {"ANIMTHR1", 4}, {"ANIMFOR1", 4}, {"ANIMGW1", 6},  {"ANIMYOU1", 6},
