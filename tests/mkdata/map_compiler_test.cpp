@@ -153,6 +153,7 @@ const BadMap kBadMaps[] = {
     {"name A name much too long for it\nmap\n###\n#>#",
      "bad.map:1:1: a name holds at most 23 characters"},
     {"darkness 9\nmap\n###\n#>#", "bad.map:1:10: expected a number from 0 to 7"},
+    {"song 19\nmap\n###\n#>#", "bad.map:1:6: expected a number from 0 to 18"},
     {"sky 2\nmap\n###\n#>#", "bad.map:1:1: a sky needs a horizon"},
     {"map\n####\n#..#\n####", "bad.map:1:1: the map has no start and no spawn point"},
     {"legend\nt = time 1:75\nmap\n###\n#>t\n###",

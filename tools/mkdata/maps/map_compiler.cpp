@@ -13,6 +13,7 @@ constexpr int kFirstAreaCode = 108;
 constexpr int kLastAreaCode = 153;
 constexpr int kIconColumns = 5;  // row 0, x 0..4: the level's settings, never a tile
 constexpr int kStoneWall = 1;
+constexpr int kLevelSongs = 19;  // the song table's level songs
 
 struct Line {
     std::string_view text;
@@ -214,7 +215,7 @@ std::optional<Failure> Compiler::ReadSetting(const Line& line) {
     int specials = 0;
     const Numeric numerics[] = {
         {"slot", 0, kMapSlots - 1, &settings_.slot},
-        {"song", 0, 255, &song},
+        {"song", 0, kLevelSongs - 1, &song},
         {"floor", 1, 16, &settings_.floor},
         {"ceiling", 1, 16, &settings_.ceiling},
         {"sky", 1, 6, &settings_.sky},
