@@ -143,7 +143,10 @@ Bitmap Frame(const AnimatedLook& look, int frame) {
             for (int y = 0; y < kWallSize; ++y) {
                 for (int x = 0; x < kWallSize; ++x) {
                     const float n = Fbm(x / 16.0f, y / 16.0f - phase * 4, 4, 3, 320);
-                    const float streak = Fbm(x / 4.0f, y / 32.0f - phase * 2, 16, 2, 321);
+                    // Streaks four times longer than wide; the run moves one whole period a loop.
+                    const float streak =
+                        0.65f * Noise(x / 4.0f, y / 16.0f - phase * 4, 16, 4, 321) +
+                        0.35f * Noise(x / 2.0f, y / 8.0f - phase * 8, 32, 8, 322);
                     const float crest = std::abs(std::sin((y / 64.0f - phase) * 6 * kPi + n * 5));
                     const float tone =
                         0.25f + n * 0.3f + (streak - 0.5f) * 0.6f + (crest > 0.93f ? 0.2f : 0);
@@ -190,8 +193,8 @@ Bitmap Frame(const AnimatedLook& look, int frame) {
             c.Fill(0, 0, kWallSize, kWallSize, R::kSlate, 0.08f, -4);
             for (const int cx : {16, 48}) {
                 for (int y = 0; y < kWallSize; ++y) {
-                    const int link = (y + frame * 2) % 12;
-                    const bool across = ((y + frame * 2) / 12) % 2 == 0;
+                    const int link = (y + frame * 4) % 12;
+                    const bool across = ((y + frame * 4) / 12) % 2 == 0;
                     const float d = across ? std::abs(link - 6) / 6.0f : 0.0f;
                     const int half = across ? 5 : 2;
                     for (int x = cx - half; x <= cx + half; ++x) {

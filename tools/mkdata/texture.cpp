@@ -25,12 +25,16 @@ float Hash(int x, int y, uint32_t seed) {
 }
 
 float Noise(float x, float y, int period, uint32_t seed) {
+    return Noise(x, y, period, period, seed);
+}
+
+float Noise(float x, float y, int periodX, int periodY, uint32_t seed) {
     const float fx = std::floor(x), fy = std::floor(y);
     const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
     const float tx = Smooth(x - fx), ty = Smooth(y - fy);
     auto at = [&](int dx, int dy) {
-        const int px = ((ix + dx) % period + period) % period;
-        const int py = ((iy + dy) % period + period) % period;
+        const int px = ((ix + dx) % periodX + periodX) % periodX;
+        const int py = ((iy + dy) % periodY + periodY) % periodY;
         return Hash(px, py, seed);
     };
     const float top = at(0, 0) + (at(1, 0) - at(0, 0)) * tx;

@@ -24,6 +24,8 @@ struct Bitmap {
 float Hash(int x, int y, uint32_t seed);
 // Smooth value noise, 0..1, repeating every `period` lattice cells in x and y.
 float Noise(float x, float y, int period, uint32_t seed);
+// The same with its own period along each axis.
+float Noise(float x, float y, int periodX, int periodY, uint32_t seed);
 // Octaves of Noise, each twice as fine and half as strong, 0..1; the texture repeats every
 // `period` cells of the coarsest octave.
 float Fbm(float x, float y, int period, int octaves, uint32_t seed);
