@@ -4,6 +4,7 @@
 // resolution, the view size or the focal width.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "base/types.h"
@@ -17,7 +18,7 @@ constexpr int32_t NUMVIEWSIZES = 11;
 // Fine-angle offset of each view column from the view direction: positive left of the centre.
 extern int16_t pixelangle[MAXVIEWWIDTH];
 // Eleven pairs (width, height), rewritten for the screen's resolution by SetViewSize.
-extern int32_t viewsizes[NUMVIEWSIZES * 2];
+extern std::array<int32_t, NUMVIEWSIZES * 2> viewsizes;
 
 extern int32_t centerx;    // viewwidth / 2
 extern int32_t centery;    // the horizon row, moved by looking up and down

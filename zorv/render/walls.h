@@ -38,6 +38,9 @@ extern wallcast_t posts[NUMPOSTS];
 constexpr int32_t WALLPICSIZE = 64;
 constexpr int32_t WALLPICBYTES = WALLPICSIZE * WALLPICSIZE;
 
+// A wall picture cached in zone memory; one too short is fatal.
+const byte* WallPicture(int32_t lump);
+
 // The hit point of the last post, the last ray's direction and step signs.
 extern fixed xintercept, yintercept;
 extern int32_t c_vx, c_vy;
