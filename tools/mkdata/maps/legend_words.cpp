@@ -390,7 +390,6 @@ WordError Part::WallObjectPart() {
 
 WordError Part::ExitPart() {
     const std::string_view verb = words_[0];
-    int32_t n = 0;
     // exit N | exit end: the way on; secretexit N: into the secret level;
     // returnexit N: the secret level's own exit, back to map N.
     if (verb == "exit" || verb == "secretexit" || verb == "returnexit") {
@@ -414,7 +413,6 @@ WordError Part::ExitPart() {
         cell_.linkWord = 1;
         return {};
     }
-    (void)n;
     return InfoPart();
 }
 
