@@ -15,7 +15,8 @@ bool EndsWith(std::string_view symbol, std::string_view suffix) {
     return symbol.size() >= suffix.size() && symbol.substr(symbol.size() - suffix.size()) == suffix;
 }
 
-SpriteArt RenderScene(const Scene& scene, View view, int size, float scale, float lift, bool clip) {
+SpriteArt RenderScene(const Scene& scene, View view, int size, float scale, float lift, bool clip,
+                      bool outline) {
     // The frame is one tile: `size` pixels wide and high, its bottom row the floor. Figures
     // larger than that reach beyond the frame, so the canvas has a margin above and aside.
     const int margin = size / 2;
@@ -28,7 +29,7 @@ SpriteArt RenderScene(const Scene& scene, View view, int size, float scale, floa
                   static_cast<float>(size + margin) - lift, view, scale);
     if (clip) camera.ClipBelowFloor();
     camera.Draw(scene);
-    camera.Outline(OutlineColor());
+    if (outline) camera.Outline(OutlineColor());
     return art;
 }
 

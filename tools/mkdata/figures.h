@@ -44,10 +44,10 @@ Image FrameImage(int size = 64);
 inline float ViewTurn(int view, int views) {
     return 360.0f * view / views;
 }
-// Renders a scene into a fresh frame, outlined.
-// `lift` raises the floor line in the picture; `clip` hides what lies below the floor.
+// Renders a scene into a fresh frame. `lift` raises the floor line in the picture; `clip`
+// hides what lies below the floor; `outline` rings the silhouette in the darkest colour.
 SpriteArt RenderScene(const Scene& scene, View view, int size = 64, float scale = 1, float lift = 0,
-                      bool clip = false);
+                      bool clip = false, bool outline = true);
 // The darkest colour, for outlines.
 uint8_t OutlineColor();
 // Whether `symbol` ends with `suffix`.

@@ -197,17 +197,19 @@ Scene Soul(float size, int frame) {
     return s;
 }
 
+// The net faces the viewer; over a caught player's view it is stretched across the screen.
 Scene Net(int frame) {
     Scene s;
-    const Frame net = At(0, 32, 0).Turned(0, 90).Turned(1, 12.0f * frame);
+    const Frame net = At(0, 32, 0).Turned(2, 90).Turned(1, 10.0f * frame);
     const Material rope = Mat(RampId::kTan, 6);
-    for (int i = -3; i <= 3; ++i) {
-        s.Box(net.Moved({i * 4.0f, 0, 0}), {0.5f, 0.5f, 14}, rope);
-        s.Box(net.Moved({0, 0, i * 4.0f}), {14, 0.5f, 0.5f}, rope);
+    for (int i = -4; i <= 4; ++i) {
+        s.Box(net.Moved({i * 7.0f, 0, 0}), {0.7f, 0.7f, 28}, rope);
+        s.Box(net.Moved({0, 0, i * 7.0f}), {28, 0.7f, 0.7f}, rope);
     }
-    for (const float x : {-14.0f, 14.0f}) {
-        for (const float z : {-14.0f, 14.0f})
-            s.Ball(net.Moved({x, 0, z}), {2, 2, 2}, Mat(RampId::kGrey, 6));
+    for (const float x : {-28.0f, 28.0f}) {
+        for (const float z : {-28.0f, 28.0f}) {
+            s.Ball(net.Moved({x, 0, z}), {2.5f, 2.5f, 2.5f}, Mat(RampId::kGrey, 6));
+        }
     }
     return s;
 }
@@ -309,7 +311,6 @@ float Age(int f, int n) {
 constexpr EffectRun kEffects[] = {
     {"SPR_MISSILE", [](int, int) { return Rocket(); }, true, true},
     {"SPR_BOLO", [](int f, int) { return Bolo(f); }},
-    {"SPR_NET", [](int f, int) { return Net(f); }},
     {"SPR_GRENADE", [](int f, int) { return Grenade(f, 32); }},
     {"SPR_GRENADE_FALL", [](int f, int n) { return Grenade(f, 32 - 28 * Age(f, n)); }},
     {"SPR_MONKFIRE", [](int f, int) { return Orb(6, Mat(RampId::kBright, 7, true), Mat(RampId::kBright, 10, true), 32, f); }},
@@ -432,6 +433,10 @@ SpriteArt GasMaskView() {
 Painter EffectPainter(const SpriteRun& run) {
     const std::string_view symbol = run.symbol;
     if (symbol == "SPR_GASMASK_VIEW") return [](int, int) { return GasMaskView(); };
+    if (symbol == "SPR_NET") {
+        // No outline: through the net's holes the caught player still sees.
+        return [](int f, int) { return RenderScene(Net(f), {0, 6}, 64, 1, 0, false, false); };
+    }
     if (symbol == "PLATFORM1") {
         // The disk's pictures go by where the eye is: far below it, then rising past it to
         // above it.
