@@ -6,7 +6,12 @@
 #include <set>
 #include <sstream>
 
+#include "base/zone.h"
+#include "generators.h"
 #include "maps/map_compiler.h"
+#include "support/test_archive.h"
+#include "world/level_files.h"
+#include "world/map.h"
 
 namespace zorv {
 namespace {
@@ -112,6 +117,27 @@ TEST(Levels, OneBattleMapHoldsElevenPlayers) {
         most = std::max(most, spawns);
     }
     EXPECT_GE(most, 11);
+}
+
+TEST(Levels, AreWrittenIntoLevelFilesThatTheGameLists) {
+    if (!zonememorystarted) Z_Init(50000, 1000000);
+    test::TempDir dir;
+    mkdata::WriteLevels({(kLevels.parent_path()).string(), dir.Path("")});
+    const std::pair<const char*, std::vector<int>> files[] = {
+        {"VESPRIN.ZVL", {0, 1, 3, 6, 8, 14, 16, 22, 24, 30, 32, 33}},
+        {"VESPRIN.ZVC", {0, 1, 2}},
+    };
+    for (const auto& [name, slots] : files) {
+        const std::string path = dir.Path(name);
+        mapfileinfo_t info{};
+        GetMapFileInfo(&info, path.c_str());
+        ASSERT_EQ(info.nummaps, int(slots.size())) << name;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_EQ(info.maps[i].number, slots[i]) << name;
+            ReadZorvMap(path.c_str(), slots[i]);
+            EXPECT_STREQ(LevelName, info.maps[i].mapname) << name;
+        }
+    }
 }
 
 }  // namespace
