@@ -133,9 +133,8 @@ TEST_F(BadTablesTest, TablesThatDoNotFitEndTheGame) {
         "sine table .* 2562 entries");
     EXPECT_FATAL(
         {
-            std::vector<uint8_t> cut = TablesLump();
-            cut.resize(cut.size() - 10);
-            Open(cut);
+            const std::vector<uint8_t> whole = TablesLump();
+            Open(std::vector<uint8_t>(whole.begin(), whole.end() - 10));
             BuildTables();
         },
         "tables");
