@@ -70,9 +70,10 @@ struct Extras {
     bool pool = false;  // lying in it
     float glow = 0;     // a spell between the hands: its radius
     Material glowColour = Mat(RampId::kBright, 3, true);
-    bool holding = true;  // the weapon is in hand
-    bool clip = false;    // sinking through the floor
-    float tumble = 0;     // the whole figure turned about its middle, to its left
+    bool holding = true;    // the weapon is in hand
+    bool clip = false;      // sinking through the floor
+    float tumble = 0;       // the whole figure turned about its middle, to its left
+    bool launcher = false;  // a missile launcher on the shoulder instead of the gun
 };
 
 Pose StandPose() {
@@ -211,8 +212,16 @@ void AddHead(Scene& s, const Look& look, const Frame& head, float k) {
 }
 
 void AddGear(Scene& s, const Look& look, const Skeleton& j, const Extras& x, float k) {
-    if (!x.holding || look.gear == Gear::kNone) return;
     const Frame& chest = j[static_cast<int>(Joint::kChest)];
+    if (x.launcher) {
+        const Frame tube =
+            chest.Moved({0, look.build.torso * k, -look.build.shoulders * k}).Turned(2, -90);
+        s.Taper(tube.Moved({0, -9 * k, 0}), 2.4f * k, 20 * k, 1, kGun);
+        s.Taper(tube.Moved({0, 11 * k, 0}), 2.8f * k, 2 * k, 1, Mat(RampId::kOlive, 7));
+        if (x.flash) s.Ball(tube.Moved({0, 14 * k, 0}), {4 * k, 4 * k, 4 * k}, kFlash);
+        return;
+    }
+    if (!x.holding || look.gear == Gear::kNone) return;
     const Frame& hand = j[static_cast<int>(Joint::kHandR)];
     Frame grip = chest;
     grip.origin = hand.origin;
@@ -336,6 +345,12 @@ void Shoot(int f, int frames, Pose& p, Extras& x) {
     p = AimPose(f == 0 ? 0.5f : 1);
     x.flash = frames <= 2 ? f == 1 : f == 2 || (frames > 4 && f % 2 == 0 && f > 2);
     if (frames > 2 && f == 3) p.bow = -5;
+}
+void Launch(int f, int frames, Pose& p, Extras& x) {
+    Shoot(f, frames, p, x);
+    p.armSwingR = 75;
+    p.elbowR = 115;
+    x.launcher = true;
 }
 void Pain(int f, int, Pose& p, Extras& x) {
     p = StandPose();
@@ -505,7 +520,7 @@ void Scare(int f, int, Pose& p, Extras& x) {
 constexpr Action kActions[] = {
     {"_WPAIN", Pain},          {"_WDIE", FakeDie},      {"_WDEAD", FakeDead},
     {"_FAKEDIE", FakeDie},     {"_FAKEDEAD", FakeDead}, {"_SHOOT", Shoot},
-    {"_MISSILE", Shoot},       {"_STAND", Stand},       {"_WALK", Walk},
+    {"_MISSILE", Launch},      {"_STAND", Stand},       {"_WALK", Walk},
     {"_PAIN", Pain},           {"_DIE", Die},           {"_DEAD", Dead},
     {"_RISE", Rise},           {"_BOLO", Throw},        {"_THROW", Throw},
     {"_ROLLRIGHT", RollRight}, {"_ROLLLEFT", RollLeft}, {"_STEAL", Steal},
