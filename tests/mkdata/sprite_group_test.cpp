@@ -76,8 +76,9 @@ Archive* SpriteGroupTest::group = nullptr;
 TEST_F(SpriteGroupTest, EveryListedLumpIsMadeInOrderInTheFormItsReaderTakes) {
     ASSERT_EQ(group->Count(), kSpriteLumps);
     const std::set<int> markers = {SHAPSTRT, GUNSTART, SHAPSTOP};
-    const std::set<int> translucent = {SPR34_TOUCH1,     SPR34_TOUCH1 + 1, SPR34_TOUCH1 + 2,
-                                       SPR34_TOUCH1 + 3, BULLETHOLE,       SPR_ALTBULLETHOLE};
+    // Drawn with the translucent drawer; the bullet hole's look in fog is drawn plain.
+    const std::set<int> translucent = {SPR34_TOUCH1, SPR35_TOUCH2, SPR36_TOUCH3, SPR37_TOUCH4,
+                                       BULLETHOLE};
     for (int s = 0; s < kSpriteLumps; ++s) {
         const mkdata::Lump& lump = group->Lumps()[s];
         ASSERT_EQ(lump.name, SpriteLumpName(s));

@@ -505,11 +505,12 @@ SpriteArt TouchSign(int number) {
     return art;
 }
 
-// A bullet hole: a dark pit in a shadow; in fog the shadow is drawn solid.
+// A bullet hole: a dark pit in a translucent shadow. In fog the game draws the next picture
+// with the ordinary drawer, so that one is a plain picture with a solid shadow.
 SpriteArt BulletHole(bool solidShadow) {
     SpriteArt art;
     art.image = Image(64, 64);
-    art.translevel = 30;
+    if (!solidShadow) art.translevel = 30;
     for (int y = 26; y < 38; ++y) {
         for (int x = 26; x < 38; ++x) {
             const float dx = x + 0.5f - 32, dy = y + 0.5f - 32, r = dx * dx + dy * dy;
