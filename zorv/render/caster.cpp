@@ -161,6 +161,7 @@ void Cast(int32_t column) {
         }
     };
 
+    if (OffMap(x, y)) return HitMapEdge(column, e, x, y);
     for (;;) {
         spotvis[x][y] = 1;
         step();

@@ -243,7 +243,7 @@ void TransformPushWalls() {
         if (pw.action != pw_pushing && pw.action != pw_moving) continue;
         const int32_t tx = pw.x >> 16;
         const int32_t ty = pw.y >> 16;
-        if (!SeenAround(tx, ty)) continue;
+        if (!OnMap(tx, ty) || !SeenAround(tx, ty)) continue;
         mapseen[tx][ty] = 1;
         for (const Face& face : PushWallFaces(pw.x, pw.y)) {
             visobj_t& plane = faces[count];
