@@ -183,7 +183,8 @@ void CalcProjection() {
 
 void SetupScreen(boolean flip) {
     SetViewSize(viewsize);
-    if (viewsize <= kLargestFramedSize - 1) {
+    // Views narrower than the screen stand on the tiled background.
+    if (viewsize < kLargestFramedSize) {
         const auto* tile = W_CacheLumpName<const pic_t>("backtile", PU_CACHE, Cvt_pic_t, 1);
         DrawTiledRegion(0, kTopBarHeight, iGLOBAL_SCREENWIDTH,
                         iGLOBAL_SCREENHEIGHT - kTopBarHeight - kBottomBarHeight, 0, 0, tile);
