@@ -148,6 +148,9 @@ const BadMap kBadMaps[] = {
     {"map\n#.###\n#>..#\n#####",
      "bad.map:2:2: the first five cells of row 0 hold the level's settings: draw plain wall "
      "there"},
+    {"map\n#######\n.>...#\n######", "bad.map:3:1: the edge of the map holds only plain walls"},
+    {"legend\nF = wall 1, wallfire south\nmap\n#####F#\n#>...#\n######",
+     "bad.map:4:6: the edge of the map holds only plain walls"},
     {"legend\nd = door 0, door 1\nmap\n###\n#>d\n###",
      "bad.map:2:13: this entry already says what plane 0 holds"},
     {"name A name much too long for it\nmap\n###\n#>#",

@@ -346,12 +346,17 @@ std::optional<Failure> Compiler::PlaceCells() {
             if (cell.needsWall && (wall == kUnset || !IsWallCode(uint16_t(wall)))) {
                 return Failure{rowLines_[y], column, "'" + key + "' must be drawn in a wall"};
             }
-            if (int(x) < kIconColumns && y == 0 &&
-                (wall == kUnset || cell.value[kObjectPlane] != kUnset ||
-                 cell.value[kInfoPlane] != kUnset || !cell.linkKey.empty())) {
+            const bool plainWall = wall != kUnset && IsWallCode(uint16_t(wall)) &&
+                                   cell.value[kObjectPlane] == kUnset &&
+                                   cell.value[kInfoPlane] == kUnset && cell.linkKey.empty();
+            if (int(x) < kIconColumns && y == 0 && !plainWall) {
                 return Failure{rowLines_[y], column,
                                "the first five cells of row 0 hold the level's settings: draw "
                                "plain wall there"};
+            }
+            // Nothing may lead off the map, so its edge is wall.
+            if ((x == 0 || y == 0 || x == kMapSize - 1 || y == kMapSize - 1) && !plainWall) {
+                return Failure{rowLines_[y], column, "the edge of the map holds only plain walls"};
             }
             if (wall != kUnset) {
                 map_.At(kWallPlane, int(x), int(y)) = uint16_t(wall);
