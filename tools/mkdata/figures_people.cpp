@@ -53,7 +53,7 @@ constexpr Look kLooks[] = {
     {"FIREMONK", kGuard, Mat(RampId::kRed, 8), Mat(RampId::kRed, 9), Mat(RampId::kRed, 7), Mat(RampId::kGold, 3), Hat::kHood, Gear::kNone, true},
     {"ALTFIREMONK", kGuard, Mat(RampId::kOrange, 6), Mat(RampId::kBrown, 8), Mat(RampId::kOrange, 5), Mat(RampId::kSlate, 1), Hat::kHood, Gear::kNone, true},
     {"DIRIDA", kBoss, Mat(RampId::kGrey, 2), Mat(RampId::kGrey, 5), Mat(RampId::kGrey, 2), Mat(RampId::kGold, 2), Hat::kCrown, Gear::kHeavyGun, false, true, true},
-    {"DARKMONK", kBoss, Mat(RampId::kGreen, 9), Mat(RampId::kSlate, 1), Mat(RampId::kGreen, 8), Mat(RampId::kBright, 4, true), Hat::kHood, Gear::kNone, true, true},
+    {"DARKMONK", kBoss, Mat(RampId::kTeal, 10), Mat(RampId::kSlate, 1), Mat(RampId::kTeal, 9), Mat(RampId::kBright, 4, true), Hat::kHood, Gear::kNone, true, true},
     // The five player characters wear the uniform ramp, recoloured for each player.
     {"PLAYER0", kGuard, Mat(RampId::kGreen, 5), Mat(RampId::kGreen, 9), Mat(RampId::kBrown, 6), Mat(RampId::kSteel, 4), Hat::kHair, Gear::kRifle},
     {"PLAYER1", kSlim, Mat(RampId::kGreen, 4), Mat(RampId::kGreen, 8), Mat(RampId::kGold, 4), Mat(RampId::kSteel, 4), Hat::kHair, Gear::kPistol},
@@ -473,7 +473,7 @@ void Defend(int f, int, Pose& p, Extras& x) {
 }
 void Fly(int f, int, Pose& p, Extras&) {
     p = StandPose();
-    p.height = 6 + 2 * f;
+    p.height = 12 + 3 * f;
     p.legSwingL = 20;
     p.legSwingR = 10;
     p.kneeL = p.kneeR = 30;
@@ -593,7 +593,7 @@ SpriteArt PaintDog(int frame, int view, bool attack) {
 // The snake's head and links: a chain of glossy segments with a fanged head.
 SpriteArt PaintSnake(int view, bool head, bool red) {
     Scene s;
-    const Material skin = red ? Mat(RampId::kRed, 4) : Mat(RampId::kGreen, 8);
+    const Material skin = red ? Mat(RampId::kRed, 4) : Mat(RampId::kOlive, 7);
     const Material belly = red ? Mat(RampId::kOrange, 3) : Mat(RampId::kOlive, 3);
     Frame f;
     f.origin = {0, 20, 0};
