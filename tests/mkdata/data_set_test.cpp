@@ -13,6 +13,7 @@
 #include "base/zone.h"
 #include "generators.h"
 #include "gfx/palette.h"
+#include "render/view.h"
 #include "state/trig_tables.h"
 #include "support/test_archive.h"
 #include "world/tile_codes.h"
@@ -211,7 +212,8 @@ TEST_F(DataSetTest, ColourMapsKeepHolesAndNormalLightAndDarkenWithDistance) {
 
 TEST_F(DataSetTest, TablesHoldSineTangentProjectionAndGammaAsTheGameReadsThem) {
     const auto t = Bytes(Lump("tables"));
-    ReadTrigTables(t);
+    BuildTables();  // the start-up reader, which also finds the overlays it keeps numbers of
+    EXPECT_EQ(netlump, W_CheckNumForName("net1"));
     EXPECT_EQ(sintable[0], 0);
     EXPECT_EQ(sintable[512], 65536);
     EXPECT_EQ(costable[0], 65536);
