@@ -28,7 +28,7 @@ Painter EffectPainter(const SpriteRun& run);
 Painter ItemPainter(const SpriteRun& run);
 Painter WeaponPainter(const SpriteRun& run);
 
-// Shared helpers.
+// Used by every family.
 constexpr Material Mat(RampId ramp, int shade, bool glows = false) {
     return {ramp, static_cast<int8_t>(shade), glows};
 }

@@ -159,8 +159,8 @@ void Scene::Limb(Vec3 a, Vec3 b, float radius, float top, Material m) {
     Frame f;
     f.origin = a;
     f.axes[1] = along * (1 / length);
-    const Vec3 helper = std::fabs(f.axes[1].y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
-    f.axes[0] = Normalised(Cross(helper, f.axes[1]));
+    const Vec3 reference = std::fabs(f.axes[1].y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
+    f.axes[0] = Normalised(Cross(reference, f.axes[1]));
     f.axes[2] = Cross(f.axes[0], f.axes[1]);
     Taper(f, radius, length, top, m);
     Ball({a}, {radius, radius, radius}, m);
