@@ -15,6 +15,7 @@ data="$PWD/build/release/data"
 mkdir -p run
 for name in VESPRIN.WAD VESPRIN.ZVL VESPRIN.ZVC REMOTE1.ZVS; do
     place="run/$name"
+    [ -e "$data/$name" ] || continue
     if [ -e "$place" ] && [ ! -L "$place" ]; then
         continue
     fi
