@@ -7,7 +7,7 @@
 #include "render/frame.h"
 #include "render/scalers.h"
 #include "render/visible.h"
-#include "sound/sounds.h"
+#include "sound/upcalls.h"
 #include "world/animated_walls.h"
 #include "world/doors.h"
 #include "world/masked_walls.h"
@@ -39,16 +39,16 @@ int32_t DrawFadeFrame(ShadeRange) {
 }
 void DrawCinematicPostPic(int32_t) {}
 
-int32_t SD_Play(int32_t) {
-    return 0;
+SoundListener LocalListener() {
+    return {};
 }
-int32_t SD_PlaySoundRTP(int32_t, int32_t, int32_t) {
-    return 0;
+bool SerialLinkGame() {
+    return false;
 }
-int32_t SD_PlayPitchedSound(int32_t, int32_t, int32_t) {
-    return 0;
-}
-void SD_StopSound(int32_t) {}
+void PreCacheSoundLump(int32_t, int32_t, int32_t) {}
+void ShowSongList(const char* const*, int32_t, int32_t, const char*, void (*)(int32_t),
+                  void (*)()) {}
+void SetSongMenuHeader(const char*) {}
 
 // The renderer's neighbours: the status bar, the frame, the visible-object list and the
 // colour-map row, and the level-object tables that the caster reads.

@@ -1,0 +1,34 @@
+// The sound front end's calls upward.
+#include "sound/upcalls.h"
+
+#include "platform/platform.h"
+#include "state/settings.h"
+#include "world/tile_codes.h"
+
+namespace zorv {
+
+SoundSettings CurrentSoundSettings() {
+    return {.fxmode = FXMode,
+            .musicmode = MusicMode,
+            .voices = NumVoices,
+            .channels = NumChannels,
+            .bits = NumBits,
+            .fxvolume = FXvolume,
+            .muvolume = MUvolume,
+            .reversestereo = stereoreversed != 0};
+}
+
+void DeleteSoundSettings() {
+    DeleteSoundFile();
+}
+
+int32_t LevelSongIndex() {
+    return GetSongForLevel();
+}
+
+bool SongHoliday() {
+    platform::Calendar today;
+    return platform::LocalTime(today) && today.month == 12 && (today.day == 24 || today.day == 25);
+}
+
+}  // namespace zorv
