@@ -93,6 +93,9 @@ TEST_F(MusicTest, SongsPlayFromTheTemporaryFileOnTheEffectsDevice) {
     MUSIC_Pause();
     MUSIC_Continue();
     EXPECT_TRUE(MUSIC_SongPlaying());
+    EXPECT_EQ(MUSIC_FadeVolume(100, 200), MUSIC_Ok);
+    EXPECT_FALSE(MUSIC_FadeActive());
+    EXPECT_EQ(MUSIC_GetVolume(), 100);
     EXPECT_EQ(MUSIC_FadeVolume(0, 200), MUSIC_Ok);
     EXPECT_TRUE(MUSIC_FadeActive());
     EXPECT_EQ(MUSIC_StopSong(), MUSIC_Ok);

@@ -189,8 +189,13 @@ void MUSIC_Continue() {
     }
 }
 
-int32_t MUSIC_FadeVolume(int32_t /*tovolume*/, int32_t milliseconds) {
-    Mix_FadeOutMusic(milliseconds);
+int32_t MUSIC_FadeVolume(int32_t tovolume, int32_t milliseconds) {
+    // The player fades only out; a louder target is reached at once.
+    if (tovolume > 0) {
+        MUSIC_SetVolume(tovolume);
+    } else {
+        Mix_FadeOutMusic(milliseconds);
+    }
     return MUSIC_Ok;
 }
 

@@ -50,7 +50,7 @@ int32_t MUSIC_GetVolume();
 int32_t MUSIC_SongPlaying();
 void MUSIC_Pause();
 void MUSIC_Continue();
-// Fades the music out over `milliseconds`, whatever the target.
+// Fades the music out over `milliseconds` to silence; a target above 0 is set at once.
 int32_t MUSIC_FadeVolume(int32_t tovolume, int32_t milliseconds);
 int32_t MUSIC_FadeActive();
 
