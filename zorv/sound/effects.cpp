@@ -23,7 +23,8 @@ int32_t remotestart = -1;
 
 namespace {
 
-int32_t soundstart = 0;  // the lump base of the table; 0 once it holds absolute lumps
+constexpr int32_t soundtype = 0;  // digitised: the only kind of lump a sound has
+int32_t soundstart = 0;           // the lump base of the table; 0 once it holds absolute lumps
 bool SoundsRemapped = false;
 
 // The card of each effects mode: only mode 6 has one.
@@ -47,12 +48,12 @@ bool IsTaunt(int32_t sndnum) {
 void RemapSounds() {
     int32_t digistrt = W_GetNumForName("digistrt");
     for (int32_t row = 0; row < SD_REMOTEM1SND; ++row) {
-        if (sounds[row].snds[0] == -1) continue;
+        if (sounds[row].snds[soundtype] == -1) continue;
         // A name resolves to its first occurrence: a sound file loaded before the archive
         // replaces the archive's lump of that name.
         char name[LUMPNAMELEN + 1] = {};
-        std::memcpy(name, W_GetNameForNum(digistrt + 1 + sounds[row].snds[0]), LUMPNAMELEN);
-        sounds[row].snds[0] = W_GetNumForName(name);
+        std::memcpy(name, W_GetNameForNum(digistrt + 1 + sounds[row].snds[soundtype]), LUMPNAMELEN);
+        sounds[row].snds[soundtype] = W_GetNumForName(name);
     }
     SoundsRemapped = true;
     soundstart = 0;
@@ -125,8 +126,8 @@ void PanTo(int32_t handle, int32_t px, int32_t py, int32_t x, int32_t y, int32_t
 }  // namespace
 
 int32_t SoundNumber(int32_t x) {
-    if (IsTaunt(x)) return remotestart < 0 ? -1 : remotestart + sounds[x].snds[0];
-    return sounds[x].snds[0] + soundstart;
+    if (IsTaunt(x)) return remotestart < 0 ? -1 : remotestart + sounds[x].snds[soundtype];
+    return sounds[x].snds[soundtype] + soundstart;
 }
 
 int32_t SD_SetupFXCard(int32_t* numvoices, int32_t* numbits, int32_t* numchannels) {
@@ -186,7 +187,7 @@ boolean SD_SoundOkay(int32_t sndnum) {
     CheckSoundNumber(sndnum);
     if (!SD_Started) return false;
     const sound_t& sound = sounds[sndnum];
-    if (sound.snds[0] == -1 || SoundNumber(sndnum) < 0) return false;
+    if (sound.snds[soundtype] == -1 || SoundNumber(sndnum) < 0) return false;
     if ((sound.flags & SD_WAITPREVIOUS) && FX_SoundActive(sound.prevhandle)) return false;
     return true;
 }
@@ -264,7 +265,7 @@ void SD_PreCacheSound(int32_t num) {
     if (!SD_Started) return;
     const sound_t& sound = sounds[num];
     int32_t lump = SoundNumber(num);
-    if (sound.snds[0] == -1 || lump < 0) return;
+    if (sound.snds[soundtype] == -1 || lump < 0) return;
     if ((sound.flags & SD_WAITPREVIOUS) && FX_SoundActive(sound.prevhandle)) return;
     PreCacheSoundLump(lump, sound.priority + PrecacheLevelBase, 0);
 }
