@@ -9,8 +9,8 @@ namespace zorv {
 namespace {
 
 using maps::ApplyLegendPart;
-using maps::CellSpec;
 using maps::kUnset;
+using maps::LegendCell;
 
 struct Case {
     const char* part;
@@ -70,7 +70,7 @@ TEST(LegendWords, GiveThePlaneCodesOfEachKindOfThing) {
         std::vector<std::string> owned;
         for (std::string word; text >> word;) owned.push_back(word);
         const std::vector<std::string_view> words(owned.begin(), owned.end());
-        CellSpec cell;
+        LegendCell cell;
         EXPECT_EQ(ApplyLegendPart(words, cell).message, "") << c.part;
         EXPECT_EQ(cell.value[maps::kWallPlane], c.wall) << c.part;
         EXPECT_EQ(cell.value[maps::kObjectPlane], c.object) << c.part;

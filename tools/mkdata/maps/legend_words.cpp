@@ -105,9 +105,9 @@ std::string Choices(const Named (&table)[N]) {
     return text;
 }
 
-class Part {
+class EntryPart {
 public:
-    Part(Words words, CellSpec& cell) : words_(words), cell_(cell) {}
+    EntryPart(Words words, LegendCell& cell) : words_(words), cell_(cell) {}
 
     WordError Apply();
 
@@ -172,10 +172,10 @@ private:
     WordError InfoPart();
 
     Words words_;
-    CellSpec& cell_;
+    LegendCell& cell_;
 };
 
-WordError Part::WallPart() {
+WordError EntryPart::WallPart() {
     const std::string_view verb = words_[0];
     int32_t n = 0;
     if (verb == "wall") {
@@ -229,7 +229,7 @@ WordError Part::WallPart() {
     return DoorPart();
 }
 
-WordError Part::DoorPart() {
+WordError EntryPart::DoorPart() {
     if (words_[0] != "door") return GuardPart();
     if (auto e = Count(1, 1); !e.message.empty()) return e;
     int32_t n = 0;
@@ -241,7 +241,7 @@ WordError Part::DoorPart() {
     return Set(kWallPlane, kDoorCodes[n]);
 }
 
-WordError Part::GuardPart() {
+WordError EntryPart::GuardPart() {
     const std::string_view verb = words_[0];
     // The hardest-only variants end with the word "hard".
     const bool hard = words_.size() > 1 && words_.back() == "hard";
@@ -249,7 +249,7 @@ WordError Part::GuardPart() {
     const Words plain = hard ? words_.first(words_.size() - 1) : words_;
     int32_t n = 0;
     if (verb == "guard") {
-        Part inner(plain, cell_);
+        EntryPart inner(plain, cell_);
         int32_t mode = 0;
         int32_t facing = 0;
         if (auto e = inner.Pick(1, kGuards, n); !e.message.empty()) return e;
@@ -258,11 +258,11 @@ WordError Part::GuardPart() {
         if (auto e = inner.Count(3, 3); !e.message.empty()) return e;
         return Set(kObjectPlane, n + mode + facing + extra);
     }
-    if (verb == "robotguard") return Part(plain, cell_).Faced(1, 158 + extra);
-    if (verb == "wallop") return Part(plain, cell_).Faced(1, 408 + extra);
-    if (verb == "patrolgun") return Part(plain, cell_).Faced(1, 194 + extra);
+    if (verb == "robotguard") return EntryPart(plain, cell_).Faced(1, 158 + extra);
+    if (verb == "wallop") return EntryPart(plain, cell_).Faced(1, 408 + extra);
+    if (verb == "patrolgun") return EntryPart(plain, cell_).Faced(1, 194 + extra);
     if (verb == "sneaky") {
-        if (auto e = Part(plain, cell_).Count(0, 0); !e.message.empty()) return e;
+        if (auto e = EntryPart(plain, cell_).Count(0, 0); !e.message.empty()) return e;
         return Set(kObjectPlane, 120 + extra);
     }
     if (hard) return Fail(words_.size() - 1, "only enemies have a hardest-only form");
@@ -275,7 +275,7 @@ WordError Part::GuardPart() {
     return HazardPart();
 }
 
-WordError Part::HazardPart() {
+WordError EntryPart::HazardPart() {
     const std::string_view verb = words_[0];
     int32_t n = 0;
     int32_t facing = 0;
@@ -342,7 +342,7 @@ WordError Part::HazardPart() {
     return WallObjectPart();
 }
 
-WordError Part::WallObjectPart() {
+WordError EntryPart::WallObjectPart() {
     const std::string_view verb = words_[0];
     int32_t n = 0;
     if (verb == "pushwall") {
@@ -388,7 +388,7 @@ WordError Part::WallObjectPart() {
     return ExitPart();
 }
 
-WordError Part::ExitPart() {
+WordError EntryPart::ExitPart() {
     const std::string_view verb = words_[0];
     // exit N | exit end: the way on; secretexit N: into the secret level;
     // returnexit N: the secret level's own exit, back to map N.
@@ -416,7 +416,7 @@ WordError Part::ExitPart() {
     return InfoPart();
 }
 
-WordError Part::InfoPart() {
+WordError EntryPart::InfoPart() {
     const std::string_view verb = words_[0];
     int32_t n = 0;
     if (verb == "link") {
@@ -476,7 +476,7 @@ WordError Part::InfoPart() {
     return Fail(0, "unknown word '" + std::string(verb) + "'");
 }
 
-WordError Part::Apply() {
+WordError EntryPart::Apply() {
     return WallPart();
 }
 
@@ -493,8 +493,8 @@ bool ParseNumber(std::string_view text, int32_t& value) {
     return status == std::errc() && end == text.data() + text.size() && value >= 0;
 }
 
-WordError ApplyLegendPart(std::span<const std::string_view> words, CellSpec& cell) {
-    return Part(words, cell).Apply();
+WordError ApplyLegendPart(std::span<const std::string_view> words, LegendCell& cell) {
+    return EntryPart(words, cell).Apply();
 }
 
 }  // namespace zorv::maps

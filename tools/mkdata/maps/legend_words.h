@@ -15,7 +15,7 @@ namespace zorv::maps {
 constexpr int32_t kUnset = -1;
 
 // A cell as its legend entry describes it, before areas and links are worked out.
-struct CellSpec {
+struct LegendCell {
     std::array<int32_t, 3> value{kUnset, kUnset, kUnset};
     bool floor = false;      // plane 0 is floor; its area comes from the rooms unless given
     bool needsWall = false;  // the plane-1 object sits in a wall (push walls, wall fires)
@@ -29,7 +29,7 @@ struct WordError {
 };
 
 // Applies one legend part, `words[0]` being its verb.
-WordError ApplyLegendPart(std::span<const std::string_view> words, CellSpec& cell);
+WordError ApplyLegendPart(std::span<const std::string_view> words, LegendCell& cell);
 
 // Parses a whole number, decimal or 0x hexadecimal.
 bool ParseNumber(std::string_view text, int32_t& value);

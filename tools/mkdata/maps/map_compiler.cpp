@@ -28,7 +28,7 @@ struct Failure {
 
 // One legend entry and where it was written.
 struct Entry {
-    CellSpec cell;
+    LegendCell cell;
     int line = 0;
     int linkColumn = 0;
 };
@@ -326,7 +326,7 @@ std::optional<Failure> Compiler::ReadDrawing(size_t first) {
 
 std::optional<Failure> Compiler::PlaceCells() {
     for (int p = 0; p < 3; ++p) map_.planes[p].fill(0);
-    CellSpec fill;
+    LegendCell fill;
     const std::string picture = std::to_string(settings_.fill);
     const std::string_view words[] = {"wall", picture};
     ApplyLegendPart(words, fill);
@@ -341,7 +341,7 @@ std::optional<Failure> Compiler::PlaceCells() {
             if (found == legend_.end()) {
                 return Failure{rowLines_[y], column, "'" + key + "' is not in the legend"};
             }
-            const CellSpec& cell = found->second.cell;
+            const LegendCell& cell = found->second.cell;
             const int32_t wall = cell.value[kWallPlane];
             if (cell.needsWall && (wall == kUnset || !IsWallCode(uint16_t(wall)))) {
                 return Failure{rowLines_[y], column, "'" + key + "' must be drawn in a wall"};
