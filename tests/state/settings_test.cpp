@@ -6,6 +6,7 @@
 #include "gfx/resolution.h"
 #include "gfx/video.h"
 #include "host/host.h"
+#include "render/view.h"
 #include "state/password.h"
 #include "state/scores.h"
 #include "state/settings_fixture.h"
@@ -32,7 +33,7 @@ TEST_F(SettingsTest, WrittenSettingsReadBackTheSame) {
     viewsize = 3;
     iGLOBAL_SCREENWIDTH = 800;
     iGLOBAL_SCREENHEIGHT = 600;
-    G_weaponscale = 420;
+    weaponscale = 420 * 65536 / 168;  // the renderer's scale is what is stored
     gamestate.autorun = 1;
     buttonscan[14] = 0x2A;  // the autorun button: its key also reads "AutoRun"
     buttonscan[26] = 0x10;

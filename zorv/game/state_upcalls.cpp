@@ -1,12 +1,12 @@
 // The state floor's calls upward.
 #include "state/upcalls.h"
 
-#include "state/settings.h"
+#include "render/view.h"
 
 namespace zorv {
 
 int32_t StoredWeaponScale() {
-    return G_weaponscale;
+    return static_cast<int32_t>(int64_t{weaponscale} * 168 / 65536);
 }
 
 }  // namespace zorv
