@@ -157,6 +157,7 @@ TEST_F(FilesTest, FailuresAreFatalAndSayWhy) {
         },
         "^File read failure reading 5 bytes ");
     EXPECT_FATAL(LoadFile("nodir/x", nullptr), "^Error opening nodir/x");
+    EXPECT_FATAL(SaveFile("nodir/x", "x", 1), "^Error opening nodir/x: No such file or directory ");
     EXPECT_EXIT(filelength(-1), ::testing::ExitedWithCode(1), "^filelength: Bad file descriptor");
 }
 

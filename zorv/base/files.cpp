@@ -127,14 +127,14 @@ bool ReplacingFile::Open(const char* name) {
     target = RepairedName(name).path;
     temporary = target + ".tmp";
     handle = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, OWNER_READ_WRITE);
-    if (handle == -1) return Fail("open");
+    if (handle == -1) return Fail();
     return true;
 }
 
 bool ReplacingFile::Write(std::span<const uint8_t> bytes) {
     if (failed || handle == -1) return false;
     unwritten = WriteAll(handle, bytes.data(), bytes.size());
-    if (unwritten > 0) return Fail("write");
+    if (unwritten > 0) return Fail();
     return true;
 }
 
@@ -148,11 +148,11 @@ bool ReplacingFile::WriteString(const char* text) {
 
 bool ReplacingFile::Commit() {
     if (failed || handle == -1) return false;
-    if (fsync(handle) != 0) return Fail("sync");
+    if (fsync(handle) != 0) return Fail();
     int closing = handle;
     handle = -1;
-    if (close(closing) != 0) return Fail("close");
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) return Fail("rename");
+    if (close(closing) != 0) return Fail();
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) return Fail();
     SyncDirectoryOf(target);
     temporary.clear();
     return true;
@@ -169,8 +169,8 @@ void ReplacingFile::Abandon() {
     }
 }
 
-bool ReplacingFile::Fail(const char* what) {
-    if (!failed) failure = std::string(what) + ": " + std::strerror(errno);
+bool ReplacingFile::Fail() {
+    if (!failed) failure = std::strerror(errno);
     failed = true;
     Abandon();
     return false;

@@ -53,7 +53,7 @@ public:
     size_t Unwritten() const { return unwritten; }
 
 private:
-    bool Fail(const char* what);
+    bool Fail();
 
     int handle = -1;
     bool failed = false;
