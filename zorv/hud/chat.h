@@ -1,0 +1,21 @@
+// Chat entry: the input line of a battle game and its recipients.
+#pragma once
+
+#include <cstdint>
+
+#include "base/types.h"
+
+namespace zorv {
+
+struct ModemMessage {
+    boolean messageon;       // the input line is open and takes the keyboard
+    boolean directed;        // the message goes through the recipient list first
+    boolean inmenu;          // the recipient list is shown
+    int32_t rizavedadudidi;  // taunt to send with it, -1 none
+    int32_t towho;           // a player, 254 the own team, 255 everybody
+    int32_t textnum;         // the input line's message slot
+    int32_t length;          // characters with the cursor
+};
+extern ModemMessage MSG;
+
+}  // namespace zorv

@@ -1,0 +1,20 @@
+// The load and save menus and the quick save.
+#pragma once
+
+#include <cstdint>
+
+#include "base/types.h"
+
+namespace zorv {
+
+// The slot of the quick save, -1 until one was chosen.
+extern int32_t quicksaveslot;
+
+// Loads a game: the quick-save slot when `quick`, after a death when `dieload`. True when a
+// game was loaded.
+boolean CP_LoadGame(int32_t quick, int32_t dieload);
+void QuickSaveGame();
+// Puts the quick save's backup back in its place.
+void UndoQuickSaveGame();
+
+}  // namespace zorv

@@ -1,0 +1,29 @@
+// The multiplayer command exchange: sending, receiving, recovery and sync checks.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "base/types.h"
+
+namespace zorv {
+
+// Sends one packet to player `dest`.
+void SendPacket(std::span<const byte> pkt, int32_t dest);
+// Handles every packet that has arrived.
+void CheckForPacket();
+// Asks `dest` again for `numtics` commands from `time` on.
+void RequestPacket(int32_t time, int32_t dest, int32_t numtics);
+// The server builds and sends the packets that are due.
+void ProcessServer();
+// A sync check command has been executed for player `src`.
+void ProcessSyncCheckPacket(std::span<const byte> pkt, int32_t src);
+
+// A relay server's whole life.
+[[noreturn]] void ServerLoop();
+// Once a frame: a client's clock slews toward the server's.
+void SyncToServer();
+// Each tic and each paused frame: the periodic comparison of every machine's world.
+void CheckForSyncCheck();
+
+}  // namespace zorv
