@@ -10,6 +10,7 @@ int32_t levelheight = 1;
 int32_t maxheight = 32;
 int32_t nominalheight = 0;
 boolean insetupgame = false;
+// Declared with the play state.
 boolean loadedgame = false;
 boolean NewGame = false;
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/types.h"
+#include "state/play_state.h"  // loadedgame, NewGame
 #include "world/animated_walls.h"
 #include "world/things.h"
 
@@ -68,9 +69,5 @@ extern int32_t nominalheight;  // levelheight * 64 - 64: the floor
 
 // True while SetupGameLevel runs; area and door code skip their recomputations then.
 extern boolean insetupgame;
-// True while a saved game rebuilds the level: set-up creates no objects and plays no sounds.
-extern boolean loadedgame;
-// Set by the game flow when a new game starts; the level set-up clears it.
-extern boolean NewGame;
 
 }  // namespace zorv
