@@ -5,6 +5,9 @@
 #include <fstream>
 #include <vector>
 
+#include "support/test_archive.h"
+#include "world/level_files.h"
+
 namespace zorv::test {
 
 maps::CompiledMap CompileTestMap(std::string_view source) {
@@ -23,6 +26,12 @@ std::string WriteTestLevel(const std::string& path, std::string_view source, boo
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     if (!out) ADD_FAILURE() << "cannot write " << path;
     return path;
+}
+
+void LoadTestMap(std::string_view source) {
+    const TempDir dir;
+    const std::string path = WriteTestLevel(dir.Path("TEST.ZVL"), source);
+    ReadZorvMap(path.c_str(), CompileTestMap(source).slot);
 }
 
 }  // namespace zorv::test

@@ -25,4 +25,8 @@ maps::CompiledMap CompileTestMap(std::string_view source);
 // returns `path`. A battle file carries the signature "ZVC".
 std::string WriteTestLevel(const std::string& path, std::string_view source, bool battle = false);
 
+// Loads the map as the game loads a level, through a level file, into the game's map planes,
+// `LevelName` and `MapSpecials`. The zone memory must be started.
+void LoadTestMap(std::string_view source);
+
 }  // namespace zorv::test

@@ -28,10 +28,8 @@ map
 #..g..#
 #######
 )";
-    test::TempDir dir;
-    const std::string path = test::WriteTestLevel(dir.Path("ROUND.ZVL"), kSource);
+    test::LoadTestMap(kSource);
     const maps::CompiledMap drawn = test::CompileTestMap(kSource);
-    ReadZorvMap(path.c_str(), 5);
     EXPECT_STREQ(LevelName, "Round Trip");
     EXPECT_EQ(MapSpecials, 1u);
     for (int p = 0; p < 3; ++p) {
@@ -41,6 +39,9 @@ map
             }
         }
     }
+
+    test::TempDir dir;
+    const std::string path = test::WriteTestLevel(dir.Path("ROUND.ZVL"), kSource);
     mapfileinfo_t info{};
     GetMapFileInfo(&info, path.c_str());
     ASSERT_EQ(info.nummaps, 1);
