@@ -115,15 +115,18 @@ legend
 .. floor
 p> start east
 E1 exit 1
+P1 item plate1
+D1 door 0, link P1
 map
-##########
-##..p>E1##
-##########
+##############
+##..p>P1D1E1##
+##############
 )");
     EXPECT_EQ(map.At(kWallPlane, 0, 1), 5);
     EXPECT_EQ(map.At(kObjectPlane, 2, 1), 19);
-    EXPECT_EQ(map.At(kObjectPlane, 3, 1), 107);
-    EXPECT_EQ(map.At(kInfoPlane, 3, 1), 0xE201);
+    EXPECT_EQ(map.At(kInfoPlane, 4, 1), Link(3, 1));
+    EXPECT_EQ(map.At(kObjectPlane, 5, 1), 107);
+    EXPECT_EQ(map.At(kInfoPlane, 5, 1), 0xE201);
 }
 
 struct BadMap {
