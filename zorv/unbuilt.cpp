@@ -12,6 +12,32 @@
 #include "world/doors.h"
 #include "world/masked_walls.h"
 #include "world/push_walls.h"
+#include "actors/damage.h"
+#include "actors/enemies/enemy_moves.h"
+#include "actors/hazards/devices.h"
+#include "actors/states.h"
+#include "actors/upcalls.h"
+#include "battle/battle.h"
+#include "net/demos.h"
+#include "net/live_voice.h"
+#include "net/server.h"
+#include "net/upcalls.h"
+#include "player/items.h"
+#include "player/player_state.h"
+#include "player/player_think.h"
+#include "player/upcalls.h"
+#include "player/weapons.h"
+#include "world/elevators.h"
+#include "world/plates.h"
+#include "world/statics.h"
+#include <cstdlib>
+#include "battle/teams.h"
+#include "level/setup.h"
+#include "net/transport.h"
+#include "state/play_state.h"
+#include "state/switches.h"
+#include "world/areas.h"
+#include "world/spawn_locations.h"
 
 namespace zorv {
 
@@ -66,5 +92,136 @@ maskedwallobj_t* FIRSTMASKEDWALL;
 std::array<pwallobj_t*, MAXPWALLS> pwallobjlist;
 int32_t pwallnum;
 std::array<animwall_t, MAXANIMWALLS> animwalls;
+
+// Actors, player, battle and commands: callees of later work.
+void AvoidPlayerMissile(objtype*) {}
+boolean BATTLEMODE;
+std::array<int32_t, 11> BATTLE_Team;
+battle_status BATTLE_CheckGameStatus(battle_event, int32_t) {
+    return battle_no_event;
+}
+battle_status BATTLE_PlayerKilledPlayer(battle_event, int32_t, int32_t) {
+    return battle_no_event;
+}
+void BeginEnemyHurt(objtype*) {}
+void BloodDrip(objtype*, int32_t, int32_t) {}
+void DamageThing(thing_t*, int32_t) {}
+void Collision(objtype*, thing_t*, int32_t, int32_t) {}
+void KillActor(objtype*) {}
+void TurnActorIntoSprite(objtype*) {}
+void SpawnParticles(objtype*, int32_t, int32_t) {}
+void SpawnSlowParticles(int32_t, int32_t, int32_t, int32_t, int32_t) {}
+objtype* DiskAt(int32_t, int32_t) {
+    return nullptr;
+}
+void T_Stand(objtype*) {}
+void T_Collide(objtype*) {}
+void T_DarkSnakeChase(objtype*) {}
+void GetBonus(objtype*, statobj_t*) {}
+void CheckProtectionsAndPowerups(objtype*, playertype*) {}
+void CheckSpecialSounds(objtype*, playertype*) {}
+void CheckRemoteRecording(objtype*, playertype*) {}
+void Cmd_Use(objtype*) {}
+void Cmd_Fire(objtype*) {}
+void CheckWeaponChange(objtype*) {}
+void CheckWeaponStates(objtype*) {}
+void BringUpNextWeapon(objtype*, playertype*) {}
+int32_t WeaponScreenHeight(int32_t) {
+    return 0;
+}
+bool SD_SoundDataReady() {
+    return false;
+}
+int32_t SD_GetSoundData(std::span<byte>) {
+    return SD_NOSOUNDDATA;
+}
+void ProcessSoundAndDeltaPacket(std::span<const byte>, int32_t) {}
+void ProcessRizaveDadudidi(std::span<const byte>) {}
+void SendPacket(std::span<const byte>, int32_t) {}
+void CheckForPacket() {}
+void RequestPacket(int32_t, int32_t, int32_t) {}
+void ProcessServer() {}
+void ProcessSyncCheckPacket(std::span<const byte>, int32_t) {}
+void RecordDemoCmd() {}
+int32_t GetNextDemoTime() {
+    return -1;
+}
+void AddDemoCmd() {}
+int32_t LevelSky() {
+    return 0;
+}
+int32_t FrameTics() {
+    return 1;
+}
+void ChangeWeaponScale(int32_t) {}
+void QueueLetterInput() {}
+void UpdateKills() {}
+void ResetFrameClock(int32_t) {}
+void ShutdownScreenSaver() {}
+// The state records of the full table: each stays where it is, the respawn returns to standing
+// and an explosion vanishes.
+const statetype s_serialdog = {1, 0, 0, T_Player, SF_DOGSTATE, &s_serialdog};
+const statetype s_serialdog2 = {1, 0, 0, T_Player, SF_DOGSTATE, &s_serialdog2};
+const statetype s_serialdog3 = {1, 0, 0, T_Player, SF_DOGSTATE, &s_serialdog3};
+const statetype s_serialdog4 = {1, 0, 0, T_Player, SF_DOGSTATE, &s_serialdog4};
+const statetype s_dogwait = {1, 0, 0, T_Player, SF_DOGSTATE, &s_dogwait};
+const statetype s_respawn1 = {0, 0, 0, SetShapeoffset, 0, &s_player};
+const statetype s_respawn8 = {0, 0, 0, SetShapeoffset, 0, &s_player};
+const statetype s_remotedie1 = {0, 0, 0, T_Player, 0, &s_remotedie1};
+const statetype s_remoteguts12 = {0, 0, 0, T_Player, 0, &s_remoteguts12};
+const statetype s_deadwait = {0, 0, 0, nullptr, 0, &s_deadwait};
+const statetype s_gutwait = {0, 0, 0, nullptr, 0, &s_gutwait};
+const statetype s_explosion1 = {0, -1, 0, nullptr, 0, nullptr};
+const statetype s_grexplosion1 = {0, -1, 0, nullptr, 0, nullptr};
+const statetype s_staticexplosion1 = {0, -1, 0, nullptr, 0, nullptr};
+const statetype s_altexplosion1 = {0, -1, 0, nullptr, 0, nullptr};
+const statetype s_spring2 = {0, 0, 0, nullptr, 0, &s_spring2};
+const statetype s_bouldersink1 = {0, 0, 0, nullptr, 0, &s_bouldersink1};
+const statetype s_darkmonkredhead = {0, 0, 0, nullptr, 0, &s_darkmonkredhead};
+const statetype s_darkmonkredlink = {0, 0, 0, nullptr, 0, &s_darkmonkredlink};
+const statetype s_megaremove = {0, -1, 0, nullptr, 0, nullptr};
+// Level objects not built yet.
+statobj_t *FIRSTSTAT, *LASTSTAT;
+statobj_t* sprites[MAPSIZE][MAPSIZE];
+const std::array<statinfo, NUMSTATS + 1> stats{};
+void SpawnStatic(int32_t, int32_t, int32_t, int32_t) {}
+void RemoveStatic(statobj_t*) {}
+void MakeStatActive(statobj_t*) {}
+void MakeStatInactive(statobj_t*) {}
+void LinkedOpenDoor(int32_t) {}
+void OperateElevatorDoor(int32_t) {}
+// No platform on the tile.
+int32_t PlatformHeight(int32_t, int32_t) {
+    return -10;
+}
+int32_t UpdateMaskedWall(int32_t) {
+    return 0;
+}
+byte touchindices[MAPSIZE][MAPSIZE];
+std::array<touchplatetype*, MAXTOUCHPLATES> touchplate;
+void UpdateLightLevel(int32_t) {}
+// The play state, the areas and the frame clock, until their modules are in.
+int32_t AddMessage(const char*, int32_t) {
+    return 0;
+}
+int32_t BATTLE_It;
+std::array<teamtype, MAXTEAMS> TEAM;
+void CalcTics() {}
+void ConnectAreas() {}
+std::array<boolean, MAXAREAS> areabyplayer;
+_2dvec FIRST;
+void RespawnPlayerobj(objtype*) {}
+std::array<byte, MAXTOUCHPLATES> TRIGGER;
+boolean DoPanicMapping() {
+    return false;
+}
+exit_t playstate;
+boolean GamePaused, RefreshPause, godmode;
+int32_t pausedstartedticcount;
+boolean vrenabled;
+zorvcom_t* zorvcom;
+void QuitGame() {
+    std::exit(0);
+}
 
 }  // namespace zorv

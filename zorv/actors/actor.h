@@ -172,6 +172,10 @@ struct objtype : thing_t {
 };
 using objstruct = objtype;
 
+inline bool IsDying(const objtype* ob) {
+    return (ob->flags & FL_DYING) != 0;
+}
+
 // The actor a tile or link holds, or null when it holds something else.
 inline objtype* AsActor(thing_t* thing) {
     return thing != nullptr && thing->which == ACTOR ? static_cast<objtype*>(thing) : nullptr;
@@ -182,6 +186,7 @@ struct bas {
     int32_t operate, see, fire, hit, die;
 };
 constexpr int NUMBASROWS = 54;
+using basic_actor_sounds = bas;
 extern const std::array<bas, NUMBASROWS> BAS;
 
 // The class names used in fatal messages.

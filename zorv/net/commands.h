@@ -212,6 +212,9 @@ extern CommandType ServerCmds;
 extern std::array<CommandType, MAXPLAYERS> ClientCmds;
 // [0] this machine; [p + 1] client p's arrivals on a network server.
 extern std::array<CommandStatusType*, MAXPLAYERS + 1> CommandState;
+// The turn of each player's last move as a signed value (dangle taken as int16, << 11): which
+// way a netted player wriggles.
+extern std::array<int32_t, MAXPLAYERS> commandturn;
 
 // Interfaces ---------------------------------------------------------------------------------
 

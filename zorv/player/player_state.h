@@ -114,6 +114,10 @@ extern playertype* locplayerstate;  // &PLAYERSTATE[consoleplayer]
 extern boolean playerdead;          // the local player is dead and may respawn
 
 playertype& PlayerStateOf(const objtype& ob);
+// The height of a player placed on a tile: on its platform, else on the floor.
+int32_t StartHeight(int32_t tilex, int32_t tiley);
+// Tells the battle rules that a player has just died.
+void ReportIfPlayerKilled(const objtype* ob);
 
 void SpawnPlayerobj(int32_t tilex, int32_t tiley, int32_t dir, int32_t playerindex);
 void SetupPlayerobj(int32_t tilex, int32_t tiley, int32_t dir, objtype* ob);

@@ -1,0 +1,15 @@
+// Calls that the actors make to the floors above them; the upper floors define them.
+#pragma once
+
+#include <cstdint>
+
+#include "base/types.h"
+
+namespace zorv {
+
+// Low-memory mode outside network games and demos: explosions take the short chain.
+boolean DoPanicMapping();
+// The level's sky, 0 under a ceiling (set when the renderer builds the sky).
+int32_t LevelSky();
+
+}  // namespace zorv

@@ -1,0 +1,48 @@
+// The battle rules: what a kill, a tag or a capture counts for, and whether the battle is over.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/types.h"
+#include "state/game_state.h"
+
+namespace zorv {
+
+enum battle_event : int32_t {
+    battle_refresh,
+    battle_player_killed,
+    battle_player_tagged,
+    battle_kill_with_missile,
+    battle_kill_with_bullet,
+    battle_kill_with_missile_in_air,
+    battle_kill_with_bullet_in_air,
+    battle_kill_by_crushing,
+    battle_get_collector_item,
+    battle_caught_eluder,
+    battle_shot_deluder,
+    battle_captured_morvek,
+};
+
+enum battle_status : int32_t {
+    battle_no_event,
+    battle_end_game,
+    battle_end_round,
+    battle_out_of_time,
+};
+
+extern boolean BATTLEMODE;  // a battle game is running
+// Each player's team.
+extern std::array<int32_t, 11> BATTLE_Team;
+
+battle_status BATTLE_CheckGameStatus(battle_event status, int32_t player);
+battle_status BATTLE_PlayerKilledPlayer(battle_event reason, int32_t killer, int32_t victim);
+
+// The options of the game in progress become `options`.
+void BATTLE_SetOptions(const battle_type* options);
+// The power-up times of the settings into the game state, in tics.
+void BATTLE_GetSpecials();
+void BATTLE_Init(int32_t mode, int32_t players);
+void BATTLE_Shutdown();
+
+}  // namespace zorv

@@ -1,0 +1,28 @@
+// Live voice and remote taunts: recorded speech travelling inside move commands.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "base/types.h"
+
+namespace zorv {
+
+// Results of SD_GetSoundData.
+enum : int32_t {
+    SD_NOSOUNDDATA = 0,
+    SD_FIRSTSOUNDDATA = 1,
+    SD_LASTSOUNDDATA = 2,
+    SD_MORESOUNDDATA = 3,
+};
+
+// Recorded voice waits to be sent.
+bool SD_SoundDataReady();
+// Fills `data` with the next piece of recorded voice; one of the results above.
+int32_t SD_GetSoundData(std::span<byte> data);
+// A move that carries a piece of voice: the move is stored, the voice played.
+void ProcessSoundAndDeltaPacket(std::span<const byte> pkt, int32_t player);
+// A remote taunt command.
+void ProcessRizaveDadudidi(std::span<const byte> pkt);
+
+}  // namespace zorv
