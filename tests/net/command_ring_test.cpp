@@ -7,6 +7,7 @@
 #include "net/commands.h"
 #include "player/controls.h"
 #include "player/player_state.h"
+#include "state/play_state.h"
 #include "state/settings.h"
 #include "support/actor_world.h"
 #include "support/fatal.h"
@@ -163,6 +164,43 @@ TEST_F(CommandRing, APushKeepsItsSpeedAgainstTheCommand) {
     EXPECT_EQ(ob->momentumx, 0x4000);  // would have slowed it
     EXPECT_EQ(ob->momentumy, 0x4100);
     EXPECT_FALSE(ob->flags & FL_SHOVED);
+}
+
+TEST_F(CommandRing, SharedActionsTakeEffectWhenTheirTicRuns) {
+    struct Case {
+        byte type;
+        bool paused;
+        exit_t state;
+    };
+    const Case cases[] = {
+        {COM_PAUSE, true, ex_stillplaying},
+        {COM_UNPAUSE, false, ex_stillplaying},
+        {COM_ENDGAME, false, ex_battledone},
+    };
+    playstate = ex_stillplaying;
+    RefreshPause = true;  // the paused view was kept: nothing to rebuild
+    for (const Case& c : cases) {
+        oldpolltime = nextupdatetime;
+        WriteShortCommand(std::span<byte>(PlayerCmds[0][CommandIndex(oldpolltime)], 8), c.type,
+                          oldpolltime);
+        GamePaused = c.type == COM_UNPAUSE;
+        Execute();
+        EXPECT_EQ(GamePaused, c.paused) << int(c.type);
+        EXPECT_EQ(playstate, c.state) << int(c.type);
+        NextTic();
+    }
+    EXPECT_EQ(pausedstartedticcount, oldpolltime - 3);
+    playstate = ex_stillplaying;
+    GamePaused = false;
+}
+
+TEST_F(CommandRing, WhilePausedTheUnpauseCommandStillArrives) {
+    GamePaused = true;
+    RefreshPause = true;
+    AddPauseStateCommand(COM_UNPAUSE);
+    oldpolltime = nextupdatetime = controlupdatetime - 1;
+    CheckUnPause();
+    EXPECT_FALSE(GamePaused);
 }
 
 }  // namespace
