@@ -65,9 +65,6 @@ int32_t DrawFadeFrame(ShadeRange) {
 }
 void DrawCinematicPostPic(int32_t) {}
 
-SoundListener LocalListener() {
-    return {};
-}
 bool SerialLinkGame() {
     return false;
 }

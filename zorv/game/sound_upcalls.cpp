@@ -1,6 +1,7 @@
 // The sound front end's calls upward.
 #include "sound/upcalls.h"
 
+#include "actors/actor.h"
 #include "platform/platform.h"
 #include "state/settings.h"
 #include "world/tile_codes.h"
@@ -20,6 +21,11 @@ SoundSettings CurrentSoundSettings() {
 
 void DeleteSoundSettings() {
     DeleteSoundFile();
+}
+
+SoundListener LocalListener() {
+    if (player == nullptr) return {};
+    return {.x = player->x, .y = player->y, .angle = player->angle};
 }
 
 int32_t LevelSongIndex() {
