@@ -274,6 +274,35 @@ TEST_F(Movement, PanesBlockUnlessCrashedThroughAndDogWallsLetOnlyDogsBy) {
     maskobjlist[2] = nullptr;
 }
 
+TEST_F(Movement, ABoulderFlattensEnemiesAndAPusherShovesAPlayer) {
+    objtype* boulder = world.SpawnActor(boulderobj, 2, 1, &s_walk);
+    objtype* guard = Guard(3, 1);
+    guard->x = boulder->x + 0xA000;
+    EXPECT_EQ(CheckOtherActors(boulder, boulder->x + 0x2000, boulder->y, 0), OK_TO_CONTINUE);
+    EXPECT_EQ(guard->hitpoints, 0);
+    EXPECT_TRUE(guard->flags & FL_GIBONDEATH);
+
+    objtype* collector = world.SpawnActor(collectorobj, 2, 3, &s_walk);
+    objtype* p = world.SpawnPlayer(3, 3, test::kWest);
+    p->x = collector->x + 0xA000;
+    EXPECT_EQ(CheckOtherActors(collector, collector->x + 0x2000, collector->y, 0), OK_TO_CONTINUE);
+    EXPECT_TRUE(p->flags & FL_SHOVED);
+}
+
+TEST_F(Movement, ADoorClosingOnABodyCrushesItAndFreesItsRingSlot) {
+    statobj_t body{};
+    body.which = SPRITE;
+    body.tilex = 3;
+    body.tiley = 1;
+    body.flags = 0x00100000;
+    body.linked_to = 5;
+    FIRSTSTAT = &body;
+    DEADPLAYER[5] = &body;
+    ResolveDoorSpace(3, 1);
+    EXPECT_EQ(DEADPLAYER[5], nullptr);
+    FIRSTSTAT = nullptr;
+}
+
 TEST_F(Movement, ARollNeedsRoomButUnlinkedEnemiesNeverBlockIt) {
     objtype* roller = Guard(2, 3);
     Guard(3, 3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/states.h"
+#include "battle/battle.h"
 #include "gfx/resolution.h"
 #include "player/player_move.h"
 #include "player/player_state.h"
@@ -8,6 +9,7 @@
 #include "support/actor_world.h"
 #include "world/map.h"
 #include "world/plates.h"
+#include "world/spawn_locations.h"
 #include "world/statics.h"
 #include "world/tile_codes.h"
 
@@ -111,6 +113,24 @@ TEST_F(PlayerMovement, AnExitTileEndsTheLevelForTheLocalPlayer) {
     Thrust(ob);
     EXPECT_EQ(playstate, ex_secretlevel);
     playstate = ex_stillplaying;
+}
+
+TEST(PlayerBattle, AnExitSendsThePlayerBackToTheStartCrushingWhoStandsThere) {
+    test::ActorWorld battle(kHall, 2);
+    objtype* runner = battle.SpawnPlayer(6, 2, test::kEast);
+    objtype* waiting = battle.SpawnPlayer(2, 4, test::kEast, 1);
+    FIRST = {2, 4, test::kEast};
+    BATTLEMODE = 1;
+    MapSpot(6, 2, PLANE_OBJECTS) = ICON_EXIT2;
+    Thrust(runner);
+    EXPECT_EQ(runner->tilex, 2);
+    EXPECT_EQ(runner->tiley, 4);
+    EXPECT_EQ(runner->x, (2 << 16) + 0x8000);
+    EXPECT_EQ(actorat[2][4], runner);
+    EXPECT_EQ(waiting->hitpoints, 0);
+    EXPECT_EQ(PLAYERSTATE[1].health, 0);
+    EXPECT_TRUE(waiting->flags & FL_GIBONDEATH);
+    BATTLEMODE = 0;
 }
 
 TEST_F(PlayerMovement, EyeHeightCodesEaseTowardTheirTarget) {
