@@ -1,5 +1,15 @@
 // Bodies of calls whose modules are not written yet. Each is removed when its module exists.
 #include "base/upcalls.h"
+#include "actors/enemies/collectors.h"
+#include "actors/spawning.h"
+#include "level/map_objects.h"
+#include "level/precache.h"
+#include "level/statistics.h"
+#include "level/upcalls.h"
+#include "menus/control_panel.h"
+#include "render/light_levels.h"
+#include "render/planes.h"
+#include "world/lights.h"
 #include "game/startup.h"
 #include "gfx/upcalls.h"
 #include "hud/status_bar.h"
@@ -201,17 +211,8 @@ void UpdateLightLevel(int32_t) {}
 int32_t AddMessage(const char*, int32_t) {
     return 0;
 }
-int32_t BATTLE_It;
-std::array<teamtype, MAXTEAMS> TEAM;
 void CalcTics() {}
-void ConnectAreas() {}
-std::array<boolean, MAXAREAS> areabyplayer;
-_2dvec FIRST;
-void RespawnPlayerobj(objtype*) {}
 std::array<byte, MAXTOUCHPLATES> TRIGGER;
-boolean DoPanicMapping() {
-    return false;
-}
 exit_t playstate;
 boolean GamePaused, RefreshPause, godmode;
 int32_t pausedstartedticcount;
@@ -220,5 +221,50 @@ zorvcom_t* zorvcom;
 void QuitGame() {
     std::exit(0);
 }
+
+// The level set-up's callees and the level tables they fill.
+std::array<int32_t, NUMAREAS> LightsInArea;
+std::array<wall_t, MAXSWITCHES> switches;
+wall_t* lastswitch = switches.data();
+int32_t maskednum;
+void InitDoorList() {}
+void SetupDoors() {}
+void FixDoorAreaNumbers() {}
+void InitElevators() {}
+void SetupElevators() {}
+void SetupPushWalls() {}
+void SetupPushWallLinks() {}
+void ActivateAllPushWalls() {}
+void SetupMaskedWalls() {}
+void FixMaskedWallAreaNumbers() {}
+void MakeMaskedWallActive(maskedwallobj_t*) {}
+void MakeMaskedWallInactive(maskedwallobj_t*) {}
+void SetupClocks() {}
+void SetupDoorLinks() {}
+void InitStaticList() {}
+void InitAnimatedWallList() {}
+void SetupAnimatedWall(int32_t) {}
+void SpawnSwitchThingy(int32_t, int32_t) {}
+void SetupActors() {}
+void SetupRandomActors() {}
+void SetupStatics() {}
+void SetupInanimateActors() {}
+void SetupLights() {}
+void Illuminate() {}
+void SetupPreCache() {}
+void PreCacheLump(int32_t, int32_t, int32_t) {}
+void PreCachePlayers() {}
+void PreCache() {}
+void DrawPreCache() {}
+void PrintTileStats() {}
+void ResetCheatCodes() {}
+void GetEpisode(int32_t) {}
+void SetupLightLevels() {}
+void SetModemLightLevel(int32_t) {}
+void SetPlaneViewSize() {}
+void SetupPlayScreen() {}
+void RespawnEluder() {}
+void SpawnNewObj(int32_t, int32_t, const statetype*, classtype) {}
+const statetype s_basemarker1{};
 
 }  // namespace zorv

@@ -9,6 +9,8 @@
 
 namespace zorv {
 
+// Caches the bar pictures for a new level.
+void SetupPlayScreen();
 // The whole status bar as the layout bits select.
 void DrawPlayScreen(boolean bufferofsonly);
 // Proportional text in the current font at (x, y).

@@ -29,6 +29,10 @@ void SetupGameLevel();
 void LowMemoryMapping();
 // Key doors become locked doors with their key icon in plane 1.
 void ConvertKeyDoors();
+// The edge of the map must hold walls, or nothing, and no objects.
+void CheckMapEdges();
+// levelheight, maxheight and nominalheight from the height icon.
+void SetupLevelHeight();
 void InitializePlayerstates();
 void CountAreaTiles();
 void SetupWalls();
