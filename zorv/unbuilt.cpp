@@ -88,6 +88,16 @@ void SetSongMenuHeader(const char*) {}
 void DrawPlayScreen(boolean) {}
 void ThreeDRefresh() {}
 void DrawGameString(int32_t, int32_t, const char*, boolean) {}
+void SetWallLightLevel(wallcast_t*) {}
+byte* SetLightLevel(int32_t) {
+    return shadingtable;
+}
+void ScaleMaskedPost(byte*, byte*) {}
+void ScaleTransparentPost(byte*, byte*, int32_t) {}
+int32_t dc_invscale, dc_iscale;
+fixed dc_texturemid, sprtopoffset;
+int32_t dc_yl, dc_yh;
+byte* dc_source;
 byte* shadingtable;
 visobj_t vislist[MAXVISIBLE];
 visobj_t* visptr = vislist;

@@ -4,11 +4,19 @@
 
 #include <cstdint>
 
+#include "base/types.h"
+
 namespace zorv {
+
+struct wallcast_t;
 
 void SetupLightLevels();
 void UpdateLightLevel(int32_t area);
 // A battle game's light level option.
 void SetModemLightLevel(int32_t type);
+
+// Choose shadingtable for a wall post, and for a door or masked-wall column of that height.
+void SetWallLightLevel(wallcast_t* post);
+byte* SetLightLevel(int32_t height);
 
 }  // namespace zorv
