@@ -41,6 +41,7 @@ _2dvec NearestFree(const _2dvec& place) {
 }
 
 void CollectLocations() {
+    FIRST = {};
     for (int y = 0; y < MAPSIZE; y++) {
         for (int x = 0; x < MAPSIZE; x++) {
             const int32_t icon = MapSpot(x, y, PLANE_OBJECTS);
