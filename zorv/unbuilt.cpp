@@ -1,64 +1,74 @@
 // Bodies of calls whose modules are not written yet. Each is removed when its module exists.
-#include "base/upcalls.h"
-#include "actors/enemies/collectors.h"
-#include "actors/spawning.h"
-#include "level/map_objects.h"
-#include "level/precache.h"
-#include "level/statistics.h"
-#include "level/upcalls.h"
-#include "menus/control_panel.h"
-#include "render/light_levels.h"
-#include "render/planes.h"
-#include "world/lights.h"
-#include "game/startup.h"
-#include "gfx/upcalls.h"
-#include "hud/status_bar.h"
-#include "input/upcalls.h"
-#include "render/frame.h"
-#include "render/scalers.h"
-#include "render/visible.h"
-#include "sound/upcalls.h"
-#include "world/animated_walls.h"
-#include "world/doors.h"
-#include "world/masked_walls.h"
-#include "world/push_walls.h"
+#include <cstdlib>
 #include "actors/damage.h"
+#include "actors/enemies/collectors.h"
 #include "actors/enemies/enemy_moves.h"
 #include "actors/hazards/devices.h"
+#include "actors/spawning.h"
 #include "actors/states.h"
 #include "actors/upcalls.h"
+#include "base/upcalls.h"
 #include "battle/battle.h"
+#include "battle/teams.h"
+#include "game/cheats.h"
+#include "game/death.h"
+#include "game/screenshots.h"
+#include "gfx/upcalls.h"
+#include "hud/chat.h"
+#include "hud/status_bar.h"
+#include "input/upcalls.h"
+#include "level/map_objects.h"
+#include "level/precache.h"
+#include "level/setup.h"
+#include "level/statistics.h"
+#include "level/upcalls.h"
+#include "menus/battle_menus.h"
+#include "menus/control_panel.h"
+#include "menus/load_save.h"
+#include "menus/menu_board.h"
+#include "menus/menu_loop.h"
+#include "menus/message_box.h"
+#include "menus/violence_lock.h"
 #include "net/demos.h"
+#include "net/game_setup.h"
 #include "net/live_voice.h"
 #include "net/server.h"
+#include "net/transport.h"
 #include "net/upcalls.h"
+#include "platform/platform.h"
 #include "player/items.h"
 #include "player/player_state.h"
 #include "player/player_think.h"
 #include "player/upcalls.h"
 #include "player/weapons.h"
-#include "world/elevators.h"
-#include "world/plates.h"
-#include "world/statics.h"
-#include <cstdlib>
-#include "battle/teams.h"
-#include "level/setup.h"
-#include "net/transport.h"
+#include "render/automap.h"
+#include "render/effects.h"
+#include "render/frame.h"
+#include "render/light_levels.h"
+#include "render/planes.h"
+#include "render/scalers.h"
+#include "render/visible.h"
+#include "sequences/end_game.h"
+#include "sequences/movies.h"
+#include "sequences/tally.h"
+#include "sequences/titles.h"
+#include "sound/upcalls.h"
+#include "state/messages.h"
 #include "state/play_state.h"
 #include "state/switches.h"
+#include "world/animated_walls.h"
 #include "world/areas.h"
+#include "world/doors.h"
+#include "world/elevators.h"
+#include "world/lights.h"
+#include "world/masked_walls.h"
+#include "world/plates.h"
+#include "world/push_walls.h"
 #include "world/spawn_locations.h"
+#include "world/statics.h"
 
 namespace zorv {
 
-int ZorvMain(int, char*[]) {
-    return 0;
-}
-
-ErrorPlace ErrorPlayerPlace() {
-    return {};
-}
-void ErrorShutDown() {}
 void IN_FullScreenToggled() {}
 CommandRingNeeds LevelZoneCommandRings() {
     return {};
@@ -223,14 +233,7 @@ int32_t AddMessage(const char*, int32_t) {
 }
 void CalcTics() {}
 std::array<byte, MAXTOUCHPLATES> TRIGGER;
-exit_t playstate;
-boolean GamePaused, RefreshPause, godmode;
-int32_t pausedstartedticcount;
-boolean vrenabled;
 zorvcom_t* zorvcom;
-void QuitGame() {
-    std::exit(0);
-}
 
 // The level set-up's callees and the level tables they fill.
 std::array<int32_t, NUMAREAS> LightsInArea;
@@ -276,5 +279,101 @@ void SetupPlayScreen() {}
 void RespawnEluder() {}
 void SpawnNewObj(int32_t, int32_t, const statetype*, classtype) {}
 const statetype s_basemarker1{};
+
+// The game flow's callees.
+boolean DebugOk = false;
+void CheckDebug() {}
+void DebugKeys() {}
+void Died() {}
+void CheckHighScore(int32_t, int32_t, boolean) {}
+void SaveScreen(boolean) {}
+void GetMenuInfo() {}
+void CP_CaptureTheMorvekError() {}
+void CP_TeamPlayErrorMessage() {}
+int32_t quicksaveslot = -1;
+boolean CP_LoadGame(int32_t, int32_t) {
+    return false;
+}
+void QuickSaveGame() {}
+void UndoQuickSaveGame() {}
+void SetupMenuBuf() {}
+void ShutdownMenuBuf() {}
+boolean CP_DisplayMsg(const char*, int32_t) {
+    return false;
+}
+void WaitKeyUp() {}
+boolean inmenu = false;
+void ControlPanel(int32_t) {}
+void CP_MainMenu() {}
+boolean CP_CheckQuick(int32_t) {
+    return false;
+}
+void AdjustMenuStruct() {}
+void MenuFixup() {}
+void AllocateSavedScreenPtr() {}
+void FreeSavedScreenPtr() {}
+void FreeDemo() {}
+void RecordDemo() {}
+void SetupDemo() {}
+boolean DemoExists(int32_t) {
+    return false;
+}
+void LoadDemo(int32_t) {}
+void ComSetTime() {}
+void SetupGameMaster() {}
+void SetupGamePlayer() {}
+void ServerLoop() {
+    for (;;) platform::Sleep(1000);
+}
+void SyncToServer() {}
+void CheckForSyncCheck() {}
+void InitZorvNET() {}
+void DoLoadGameSequence() {}
+void StartupScreenSaver() {}
+void UpdateScreenSaver() {}
+void DoMap(int32_t, int32_t) {}
+void BlurpkinTitle() {}
+void VelmarTitle() {}
+void DoCreditScreen() {}
+void DoMicroStoryScreen() {}
+void DoInBetweenCinematic(int32_t, int32_t, int32_t, const char*) {}
+void PlayMovie(const char*, boolean) {}
+void DoEndCinematic() {}
+void LevelCompleted(exit_t) {}
+void BattleLevelCompleted(int32_t) {}
+ModemMessage MSG{};
+void SetWhoHaveWeapons() {}
+void InitializeMessages() {}
+void DeletePriorityMessage(int32_t) {}
+void ResetMessageTime() {}
+void DoBorderShifts() {}
+void DrawTime(boolean) {}
+void UpdateLives(int32_t) {}
+void UpdateScore(int32_t) {}
+void UpdateMorveks(int32_t) {}
+void ClearMorveks() {}
+void BATTLE_SetOptions(const battle_type*) {}
+void BATTLE_GetSpecials() {}
+void BATTLE_Init(int32_t, int32_t) {}
+void BATTLE_Shutdown() {}
+void StopWind() {}
+void PrintMapStats() {}
+void MoveDoors() {}
+void ProcessElevators() {}
+void MovePWalls() {}
+void TriggerStuff() {}
+void CheckCriticalStatics() {}
+void DoSprites() {}
+void DoAnimatedMaskedWalls() {}
+void AnimateWalls() {}
+void LoadColorMap() {}
+void UpdateLightning() {}
+int32_t tics = 0;
+volatile int32_t oldtime = 0;
+void TurnShakeOff() {}
+void AdaptDetail() {}
+void DrawNormalSprite(int32_t, int32_t, int32_t) {}
+std::array<str_clock, MAXCLOCKS> Clocks{};
+int32_t numclocks = 0;
 
 }  // namespace zorv

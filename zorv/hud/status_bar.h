@@ -16,4 +16,14 @@ void DrawPlayScreen(boolean bufferofsonly);
 // Proportional text in the current font at (x, y).
 void DrawGameString(int32_t x, int32_t y, const char* str, boolean bufferofsonly);
 
+// The red border flash dies down a step.
+void DoBorderShifts();
+// The clock of the status bar.
+void DrawTime(boolean bufferofsonly);
+// The give operations: each changes its piece and redraws it at once.
+void UpdateLives(int32_t lives);
+void UpdateScore(int32_t score);
+void UpdateMorveks(int32_t morveks);
+void ClearMorveks();
+
 }  // namespace zorv

@@ -19,4 +19,9 @@ void SetModemLightLevel(int32_t type);
 void SetWallLightLevel(wallcast_t* post);
 byte* SetLightLevel(int32_t height);
 
+// The level's colour maps, once at start-up.
+void LoadColorMap();
+// Each tic: periodic light, lightning and thunder.
+void UpdateLightning();
+
 }  // namespace zorv

@@ -41,4 +41,7 @@ extern byte* shadingtable;  // the colour-map row in use
 void ScaleMaskedPost(byte* column, byte* dest);
 void ScaleTransparentPost(byte* column, byte* dest, int32_t level);
 
+// An unscaled, unshaded 2-D picture placed by its offsets.
+void DrawNormalSprite(int32_t x, int32_t y, int32_t lump);
+
 }  // namespace zorv

@@ -1,0 +1,145 @@
+#include "script.h"
+
+#include <cctype>
+#include <map>
+#include <sstream>
+
+#include "platform/keys.h"
+
+namespace zorv::drive {
+namespace {
+
+using platform::Key;
+
+const std::map<std::string, int>& KeyNames() {
+    static const std::map<std::string, int> names = [] {
+        std::map<std::string, int> table = {
+            {"up", platform::KEY_UP},
+            {"down", platform::KEY_DOWN},
+            {"left", platform::KEY_LEFT},
+            {"right", platform::KEY_RIGHT},
+            {"space", platform::KEY_SPACE},
+            {"return", platform::KEY_RETURN},
+            {"escape", platform::KEY_ESCAPE},
+            {"tab", platform::KEY_TAB},
+            {"backspace", platform::KEY_BACKSPACE},
+            {"lshift", platform::KEY_LSHIFT},
+            {"rshift", platform::KEY_RSHIFT},
+            {"lctrl", platform::KEY_LCTRL},
+            {"rctrl", platform::KEY_RCTRL},
+            {"lalt", platform::KEY_LALT},
+            {"ralt", platform::KEY_RALT},
+            {"capslock", platform::KEY_CAPSLOCK},
+            {"pageup", platform::KEY_PAGEUP},
+            {"pagedown", platform::KEY_PAGEDOWN},
+            {"home", platform::KEY_HOME},
+            {"end", platform::KEY_END},
+            {"insert", platform::KEY_INSERT},
+            {"delete", platform::KEY_DELETE},
+            {"minus", platform::KEY_MINUS},
+            {"equals", platform::KEY_EQUALS},
+            {"comma", platform::KEY_COMMA},
+            {"period", platform::KEY_PERIOD},
+            {"slash", platform::KEY_SLASH},
+            {"leftbracket", platform::KEY_LEFTBRACKET},
+            {"rightbracket", platform::KEY_RIGHTBRACKET},
+        };
+        for (char c = 'a'; c <= 'z'; c++) table[std::string(1, c)] = platform::KEY_a + (c - 'a');
+        for (char c = '0'; c <= '9'; c++) table[std::string(1, c)] = platform::KEY_0 + (c - '0');
+        for (int f = 1; f <= 12; f++) table["f" + std::to_string(f)] = platform::KEY_F1 + f - 1;
+        return table;
+    }();
+    return names;
+}
+
+int ButtonNamed(const std::string& name) {
+    if (name == "left") return static_cast<int>(platform::MOUSE_LEFT);
+    if (name == "right") return static_cast<int>(platform::MOUSE_RIGHT);
+    if (name == "middle") return static_cast<int>(platform::MOUSE_MIDDLE);
+    return 0;
+}
+
+const std::map<std::string, Step::Kind> kKinds = {
+    {"wait", Step::Kind::wait},     {"press", Step::Kind::press}, {"release", Step::Kind::release},
+    {"tap", Step::Kind::tap},       {"type", Step::Kind::type},   {"mouse", Step::Kind::mouse},
+    {"button", Step::Kind::button}, {"shot", Step::Kind::shot},   {"hash", Step::Kind::hash},
+    {"fields", Step::Kind::fields}, {"exit", Step::Kind::exit},
+};
+
+// One line's step; an empty text when it is understood, else what is wrong.
+std::string ParseLine(std::istringstream& words, Step& step) {
+    std::string word;
+    words >> word;
+    const auto kind = kKinds.find(word);
+    if (kind == kKinds.end()) return "unknown step \"" + word + "\"";
+    step.kind = kind->second;
+    switch (step.kind) {
+        case Step::Kind::wait:
+            if (!(words >> step.number) || step.number < 0) return "wait needs a number of tics";
+            break;
+        case Step::Kind::press:
+        case Step::Kind::release:
+        case Step::Kind::tap:
+            words >> word;
+            step.number = KeyNamed(word);
+            if (step.number == 0) return "unknown key \"" + word + "\"";
+            break;
+        case Step::Kind::type:
+            if (!(words >> step.text)) return "type needs text";
+            for (char c : step.text)
+                if (KeyNamed(std::string(1, static_cast<char>(std::tolower(c)))) == 0)
+                    return std::string("cannot type \"") + c + "\"";
+            break;
+        case Step::Kind::mouse:
+            if (!(words >> step.number >> step.second)) return "mouse needs two numbers";
+            break;
+        case Step::Kind::button: {
+            std::string state;
+            words >> word >> state;
+            step.number = ButtonNamed(word);
+            if (step.number == 0) return "unknown button \"" + word + "\"";
+            if (state != "down" && state != "up") return "a button goes down or up";
+            step.second = state == "down";
+            break;
+        }
+        case Step::Kind::shot:
+            if (!(words >> step.text)) return "shot needs a file name";
+            break;
+        case Step::Kind::hash:
+        case Step::Kind::fields:
+        case Step::Kind::exit:
+            break;
+    }
+    if (words >> word) return "unexpected \"" + word + "\"";
+    return {};
+}
+
+}  // namespace
+
+int KeyNamed(const std::string& name) {
+    const auto found = KeyNames().find(name);
+    return found == KeyNames().end() ? 0 : found->second;
+}
+
+bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string& error) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); number++) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first)) continue;
+        std::istringstream again(line);
+        Step step;
+        step.line = number;
+        const std::string fault = ParseLine(again, step);
+        if (!fault.empty()) {
+            error = "line " + std::to_string(number) + ": " + fault;
+            return false;
+        }
+        steps.push_back(step);
+    }
+    return true;
+}
+
+}  // namespace zorv::drive

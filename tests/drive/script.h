@@ -1,0 +1,43 @@
+// The scripts that zorv_drive plays against the game: one step a line, run as the game's
+// virtual clock reaches it.
+//
+//     wait 35              let 35 tics pass
+//     press up             a key goes down (see KeyNamed for the names)
+//     release up
+//     tap space            down, and up one tic later
+//     type iddqd           each character tapped in turn
+//     mouse 40 -3          relative mouse motion
+//     button left down     a mouse button (left, right, middle) goes down or up
+//     shot name.ppm        saves the last presented frame
+//     hash                 prints "hash <16 hex digits>" of the world
+//     fields               prints every field of the world's hash, one a line
+//     exit                 ends the program with status 0
+//
+// Blank lines and text after "#" are ignored. The program also ends, with status 0, when the
+// script runs out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zorv::drive {
+
+struct Step {
+    enum class Kind { wait, press, release, tap, type, mouse, button, shot, hash, fields, exit };
+    Kind kind = Kind::wait;
+    int32_t number = 0;  // tics, key, button mask, mouse x
+    int32_t second = 0;  // mouse y, button down
+    std::string text;    // type, shot
+    int line = 0;
+};
+
+// The script's steps; false, with `error` naming the line, when a line is not understood.
+bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string& error);
+// The platform key of a name: letters and digits, up, down, left, right, space, return,
+// escape, tab, backspace, lshift, rshift, lctrl, rctrl, lalt, ralt, capslock, pageup,
+// pagedown, home, end, insert, delete, minus, equals, comma, period, slash, leftbracket,
+// rightbracket, f1 to f12. 0 for any other name.
+int KeyNamed(const std::string& name);
+
+}  // namespace zorv::drive
