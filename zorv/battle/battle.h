@@ -45,7 +45,4 @@ void BATTLE_GetSpecials();
 void BATTLE_Init(int32_t mode, int32_t players);
 void BATTLE_Shutdown();
 
-// The options of the game in progress become `options`.
-// The power-up times of the settings into the game state, in tics.
-
 }  // namespace zorv
