@@ -15,6 +15,12 @@ void SetupPlayScreen();
 void DrawPlayScreen(boolean bufferofsonly);
 // Proportional text in the current font at (x, y).
 void DrawGameString(int32_t x, int32_t y, const char* str, boolean bufferofsonly);
+// Once a presented page: the view shaken while SHAKETICS lasts.
+void ScreenShake();
+// Health and ammunition drawn into a full-screen view.
+void DrawStats();
+// The pause picture, or the wait picture while play has not begun.
+void DrawPause();
 
 // The red border flash dies down a step.
 void DoBorderShifts();

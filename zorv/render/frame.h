@@ -4,9 +4,26 @@
 
 #include <cstdint>
 
+#include "base/types.h"
+
 namespace zorv {
 
 void ThreeDRefresh();
+
+// The weapon's sway this frame.
+extern int32_t weaponbobx, weaponboby;
+// The player's position read out in the view's corner.
+extern boolean HUD;
+// Present the frame, shaken while a shake lasts.
+void FlipPage();
+// One frame's camera, rays and walls.
+void WallRefresh();
+// Clears the seen tiles; without textured floors, paints flat ceiling and floor.
+void RefreshClear();
+void DrawPlayerLocation();
+
+// The pulsing translucency of pulsing statics and translucent screen sprites.
+extern int32_t transparentlevel;
 
 // The tics elapsed since the last CalcTics, and the tic count at that call.
 extern int32_t tics;

@@ -38,8 +38,44 @@ extern int32_t dc_yl, dc_yh;
 extern byte* dc_source;
 extern byte* shadingtable;  // the colour-map row in use
 
+extern int32_t centeryclipped;  // the centre row of the clipped drawers
+
+struct visobj_t;
+
+// A picture cached and checked: every column offset lies in the lump and every run of posts
+// ends inside it, so the drawers need no tests. A damaged picture is a fatal error.
+const patch_t* CachePatch(int32_t lump, int32_t tag);
+const transpatch_t* CacheTransPatch(int32_t lump, int32_t tag);
+
+// The 3-D sprites, clipped per column against the wall posts.
+void ScaleShape(visobj_t* sprite);
+void ScaleTransparentShape(visobj_t* sprite);
+void ScaleSolidShape(visobj_t* sprite);
+
+// One column of posts, shaded and clipped to the view's rows.
 void ScaleMaskedPost(byte* column, byte* dest);
 void ScaleTransparentPost(byte* column, byte* dest, int32_t level);
+void ScaleSolidMaskedPost(int32_t colour, byte* column, byte* dest);
+// The same for pictures drawn over everything, about centeryclipped.
+void ScaleClippedPost(byte* column, byte* dest);
+void ScaleTransparentClippedPost(byte* column, byte* dest, int32_t level);
+
+// Rows dc_yl .. dc_yh inclusive of dest's column.
+void R_DrawColumn(byte* dest);
+void R_TransColumn(byte* dest);
+void R_DrawClippedColumn(byte* dest);
+
+// The weapon overlay and screen sprites, placed on a 320 x 200 layout and scaled by
+// weaponscale; DrawScreenSprite(x, y) is ScaleWeapon(x - 160, y - 200).
+void ScaleWeapon(int32_t xoff, int32_t y, int32_t lump);
+void DrawScreenSprite(int32_t x, int32_t y, int32_t lump);
+// A picture stretched across the view (the net, the gas mask).
+void DrawScreenSizedSprite(int32_t lump);
+void DrawUnScaledSprite(int32_t x, int32_t y, int32_t lump, int32_t shade);
+// type 1: translucent
+void DrawPositionedScaledSprite(int32_t x, int32_t y, int32_t lump, int32_t height, int32_t type);
+// The local player's weapon.
+void DrawPlayerWeapon();
 
 // An unscaled, unshaded 2-D picture placed by its offsets.
 void DrawNormalSprite(int32_t x, int32_t y, int32_t lump);

@@ -33,5 +33,23 @@ constexpr int32_t MAXVISIBLE = 256;
 extern visobj_t vislist[MAXVISIBLE];
 // The next free record; it never moves past the last, which further objects overwrite.
 extern visobj_t* visptr;
+// The sort's work array: pointers into vislist.
+extern visobj_t* sortedvislist[MAXVISIBLE];
+
+struct objtype;
+struct statobj_t;
+
+// Empties the list at the start of a frame.
+void ResetVisibleList();
+// Collects the masked walls, statics and actors in view, sorts the list far to near and draws it.
+void DrawScaleds();
+// The screen column and projected height of a map point; false when it is too near or behind.
+boolean TransformObject(fixed x, fixed y, int32_t* dispx, int32_t* dispheight);
+// Picture offsets of the view of an actor or a static that turns.
+int32_t CalcRotate(objtype* ob);
+int32_t StatRotate(statobj_t* s);
+// The heap sort's callbacks over elements of sortedvislist.
+int32_t CompareHeights(void* a, void* b);
+void SwitchPointers(void* a, void* b);
 
 }  // namespace zorv

@@ -1,0 +1,140 @@
+#include "render/scalers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/zone.h"
+#include "picture_lumps.h"
+#include "render/frame.h"
+#include "render_fixture.h"
+#include "support/fatal.h"
+
+namespace zorv::test {
+namespace {
+
+constexpr int32_t kSolid = 77;
+constexpr int32_t kBackground = 5;
+constexpr int32_t kDarkened = 200;
+
+class ScalerTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        sprite = W_GetNumForName("SPRITE");
+        glass = W_GetNumForName("GLASS");
+        mask = W_GetNumForName("MASK");
+        for (auto& post : posts) post.wallheight = 0;
+        std::fill(frame.begin(), frame.end(), kBackground);
+    }
+
+    std::vector<TestLump> Lumps() override {
+        auto lumps = RenderTest::Lumps();
+        lumps.push_back({"SPRITE", PictureLump(64, 4, 4, {{0, 4, kSolid}})});
+        lumps.push_back({"GLASS", PictureLump(64, 4, 4, {{0, 4, kRun}}, 0, 0, 30)});
+        // Only the first column holds a post: rows 16 .. 47 of a 64-row frame.
+        std::vector<uint8_t> mask = PictureLump(64, 1, 64, {{16, 32, kSolid}});
+        lumps.push_back({"MASK", mask});
+        lumps.push_back({"BROKEN", PictureLump(64, 2, 4, {{0, 4, kSolid}})});
+        lumps.back().data[10] = 0xF0;  // the first column starts past the end
+        lumps.back().data[11] = 0x00;
+        return lumps;
+    }
+
+    // A sprite 8 columns wide (columns 96 .. 103) and rows centery + 1 .. centery + 7.
+    visobj_t Sprite(int32_t lump, int32_t shapesize) {
+        visobj_t s{};
+        s.viewheight = 8192;
+        s.viewx = centerx;
+        s.shapenum = lump;
+        s.shapesize = shapesize;
+        s.h1 = 0;
+        s.h2 = 30;
+        s.colormap = identity;
+        return s;
+    }
+
+    int32_t sprite = 0, glass = 0, mask = 0;
+};
+
+TEST_F(ScalerTest, SpriteIsHiddenOnlyInTheColumnsOfNearerWalls) {
+    posts[100].wallheight = 9000;
+    visobj_t s = Sprite(sprite, VIS_NORMAL);
+    ScaleShape(&s);
+    const int32_t row = centery + 3;
+    EXPECT_EQ(Pixel(95, row), kBackground);
+    for (int32_t x : {96, 99, 101, 103}) EXPECT_EQ(Pixel(x, row), kSolid) << x;
+    EXPECT_EQ(Pixel(100, row), kBackground);
+    EXPECT_EQ(Pixel(104, row), kBackground);
+    EXPECT_EQ(Pixel(98, centery), kBackground);
+    EXPECT_EQ(Pixel(98, centery + 1), kSolid);
+    EXPECT_EQ(Pixel(98, centery + 7), kSolid);
+    EXPECT_EQ(Pixel(98, centery + 8), kBackground);
+}
+
+TEST_F(ScalerTest, TranslucentRunDarkensThroughTheLevelsRow) {
+    // Level 30 darkens through row (30 + 64) >> 2 = 23.
+    for (int i = 0; i < 256; i++) shades[23 * 256 + i] = kDarkened;
+    visobj_t s = Sprite(glass, VIS_TRANSLUCENT);
+    ScaleTransparentShape(&s);
+    EXPECT_EQ(Pixel(100, centery + 3), kDarkened);
+    EXPECT_EQ(Pixel(100, centery - 3), kBackground);
+    EXPECT_EQ(shadingtable, identity);
+}
+
+TEST_F(ScalerTest, SolidSpriteIsDrawnInItsColour) {
+    visobj_t s = Sprite(sprite, VIS_SOLID);
+    s.h2 = 9;
+    ScaleSolidShape(&s);
+    EXPECT_EQ(Pixel(100, centery + 3), 9);
+}
+
+TEST_F(ScalerTest, NearSpriteOnATallLevelStaysInsideTheView) {
+    Screen(800, 600, 10);
+    std::fill(frame.begin(), frame.end(), kBackground);
+    visobj_t s = Sprite(sprite, VIS_NORMAL);
+    s.viewheight = 210000;  // at the nearest depth
+    s.viewx = centerx;
+    s.h1 = 1000;  // the eye far above the sprite
+    ScaleShape(&s);
+    // The picture lies thousands of rows below the view: nothing of it shows.
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), kSolid), 0);
+}
+
+TEST_F(ScalerTest, DrawNormalSpriteOffTheScreenIsFatal) {
+    EXPECT_FATAL(DrawNormalSprite(318, 0, sprite), "DrawNormalSprite: x is out of range x=322");
+    EXPECT_FATAL(DrawNormalSprite(0, 198, sprite), "DrawNormalSprite: y is out of range y=202");
+    DrawNormalSprite(316, 196, sprite);
+    EXPECT_EQ(Pixel(319, 199), kSolid);
+    EXPECT_EQ(Pixel(315, 199), kBackground);
+}
+
+TEST_F(ScalerTest, DamagedPictureIsFatalWhenCached) {
+    EXPECT_FATAL(CachePatch(W_GetNumForName("BROKEN"), PU_CACHE), "BROKEN is damaged");
+}
+
+TEST_F(ScalerTest, GasMaskBorderFillsTheViewOnWideScreens) {
+    struct Case {
+        int32_t width, height;
+        byte corner;
+    };
+    for (const Case& c : {Case{320, 200, kBackground}, Case{640, 480, 36}}) {
+        Screen(c.width, c.height, 10);
+        std::fill(frame.begin(), frame.end(), kBackground);
+        G_gmasklump = mask;
+        DrawScreenSizedSprite(mask);
+        EXPECT_EQ(Pixel(viewwidth - 1, 0), c.corner) << c.width;
+        EXPECT_EQ(Pixel(viewwidth - 1, viewheight - 1), c.corner) << c.width;
+        EXPECT_EQ(Pixel(viewwidth - 1, viewheight / 2), kBackground) << c.width;
+        EXPECT_EQ(Pixel(0, viewheight / 2), kSolid) << c.width;
+    }
+}
+
+TEST_F(ScalerTest, WeaponTooSmallToScaleDrawsNothing) {
+    weaponscale = 1;
+    ScaleWeapon(0, 0, sprite);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), kSolid), 0);
+}
+
+}  // namespace
+}  // namespace zorv::test
