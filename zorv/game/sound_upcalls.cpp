@@ -4,6 +4,7 @@
 #include "actors/actor.h"
 #include "platform/platform.h"
 #include "state/settings.h"
+#include "state/switches.h"
 #include "world/tile_codes.h"
 
 namespace zorv {
@@ -17,6 +18,10 @@ SoundSettings CurrentSoundSettings() {
             .fxvolume = FXvolume,
             .muvolume = MUvolume,
             .reversestereo = stereoreversed != 0};
+}
+
+bool SerialLinkGame() {
+    return IS8250 != 0;
 }
 
 void DeleteSoundSettings() {
