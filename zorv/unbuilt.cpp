@@ -66,6 +66,8 @@
 #include "world/push_walls.h"
 #include "world/spawn_locations.h"
 #include "world/statics.h"
+#include "render/upcalls.h"
+#include "hud/message_drawing.h"
 
 namespace zorv {
 
@@ -93,21 +95,7 @@ void SetSongMenuHeader(const char*) {}
 // The renderer's neighbours: the status bar, the frame, the visible-object list and the
 // colour-map row, and the level-object tables that the caster reads.
 void DrawPlayScreen(boolean) {}
-void ThreeDRefresh() {}
 void DrawGameString(int32_t, int32_t, const char*, boolean) {}
-void SetWallLightLevel(wallcast_t*) {}
-byte* SetLightLevel(int32_t) {
-    return shadingtable;
-}
-void ScaleMaskedPost(byte*, byte*) {}
-void ScaleTransparentPost(byte*, byte*, int32_t) {}
-int32_t dc_invscale, dc_iscale;
-fixed dc_texturemid, sprtopoffset;
-int32_t dc_yl, dc_yh;
-byte* dc_source;
-byte* shadingtable;
-visobj_t vislist[MAXVISIBLE];
-visobj_t* visptr = vislist;
 void MakeWideDoorVisible(int32_t) {}
 std::array<doorobj_t*, MAXDOORS> doorobjlist;
 int32_t doornum;
@@ -223,12 +211,10 @@ int32_t UpdateMaskedWall(int32_t) {
 }
 byte touchindices[MAPSIZE][MAPSIZE];
 std::array<touchplatetype*, MAXTOUCHPLATES> touchplate;
-void UpdateLightLevel(int32_t) {}
 // The play state, the areas and the frame clock, until their modules are in.
 int32_t AddMessage(const char*, int32_t) {
     return 0;
 }
-void CalcTics() {}
 std::array<byte, MAXTOUCHPLATES> TRIGGER;
 zorvcom_t* zorvcom;
 
@@ -269,9 +255,6 @@ void DrawPreCache() {}
 void PrintTileStats() {}
 void ResetCheatCodes() {}
 void GetEpisode(int32_t) {}
-void SetupLightLevels() {}
-void SetModemLightLevel(int32_t) {}
-void SetPlaneViewSize() {}
 void SetupPlayScreen() {}
 void RespawnEluder() {}
 void SpawnNewObj(int32_t, int32_t, const statetype*, classtype) {}
@@ -363,14 +346,25 @@ void CheckCriticalStatics() {}
 void DoSprites() {}
 void DoAnimatedMaskedWalls() {}
 void AnimateWalls() {}
-void LoadColorMap() {}
-void UpdateLightning() {}
-int32_t tics = 0;
-volatile int32_t oldtime = 0;
-void TurnShakeOff() {}
-void AdaptDetail() {}
-void DrawNormalSprite(int32_t, int32_t, int32_t) {}
 std::array<str_clock, MAXCLOCKS> Clocks{};
 int32_t numclocks = 0;
+
+// The renderer's callees of the status bar, the messages, the screen effects and the menus, and
+// the light words of the level's light sources.
+void ScreenShake() {}
+void DrawStats() {}
+void DrawPause() {}
+void RestoreMessageBackground() {}
+void DrawMessages() {}
+void StartupRotateBuffer(int32_t) {}
+void ShutdownRotateBuffer() {}
+void ScaleAndRotateBuffer(int32_t, int32_t, int32_t, int32_t, int32_t) {}
+boolean MenuIsShown() {
+    return false;
+}
+uint32_t* lights;
+boolean lightsource;
+
+statobj_t *firstactivestat, *lastactivestat;
 
 }  // namespace zorv
