@@ -16,18 +16,20 @@ namespace {
 
 constexpr int32_t kStoreyUnits = 64;
 
-// The lump last cached for the walls. Caching another may purge it, so only the latest is kept,
-// and it is forgotten between frames.
-int32_t cachedlump = -1;
-const byte* cachedpicture = nullptr;
+// The lump last cached while drawing posts. Caching another may purge it, so only the latest
+// is kept, and only while one pass over the posts lasts.
+struct WallCache {
+    int32_t lump = -1;
+    const byte* picture = nullptr;
 
-const byte* LastWallPicture(int32_t lump) {
-    if (lump != cachedlump) {
-        cachedpicture = WallPicture(lump);
-        cachedlump = lump;
+    const byte* Get(int32_t wanted) {
+        if (wanted != lump) {
+            picture = WallPicture(wanted);
+            lump = wanted;
+        }
+        return picture;
     }
-    return cachedpicture;
-}
+};
 
 // Screen rows in 16.16 are figured in 64 bits: near walls of tall levels reach far beyond the
 // view, and only their part on screen matters.
@@ -78,7 +80,9 @@ void R_DrawWallColumn(byte* column) {
     }
 }
 
-void DrawWallPost(wallcast_t* post, byte* column) {
+namespace {
+
+void DrawPost(wallcast_t* post, byte* column, WallCache& cache) {
     const int32_t height = viewheight;
     const int64_t s = int64_t{post->wallheight} << 4;
     dc_invscale = static_cast<int32_t>(s);
@@ -119,7 +123,7 @@ void DrawWallPost(wallcast_t* post, byte* column) {
         post->ceilingclip = yl;
         post->floorclip = end - 1;
         const int32_t upper = storeys ? post->alttile : post->lump;
-        if (upper != 0) DrawSpan(column, LastWallPicture(upper), post->texture, yl, end, m);
+        if (upper != 0) DrawSpan(column, cache.Get(upper), post->texture, yl, end, m);
     }
 
     if (!storeys) return;
@@ -131,31 +135,37 @@ void DrawWallPost(wallcast_t* post, byte* column) {
         const int32_t yl2 = ClampRow(lowtop, 0, height);
         const int32_t end2 = ClampRow(lowend, 0, height);
         post->floorclip = end2 - 1;
-        if (post->lump != 0)
-            DrawSpan(column, LastWallPicture(post->lump), post->texture, yl2, end2, m);
+        if (post->lump != 0) DrawSpan(column, cache.Get(post->lump), post->texture, yl2, end2, m);
     }
 }
 
+}  // namespace
+
+void DrawWallPost(wallcast_t* post, byte* column) {
+    WallCache cache;
+    DrawPost(post, column, cache);
+}
+
 void DrawWalls() {
-    cachedlump = -1;
+    WallCache cache;
     byte* const view = bufferofs;
     const int32_t width = viewwidth;
     if (doublestep <= 1) {
         for (int32_t x = 0; x < width; x++) {
             SetWallLightLevel(&posts[x]);
-            DrawWallPost(&posts[x], view + x);
+            DrawPost(&posts[x], view + x, cache);
         }
         return;
     }
     for (int32_t x = 0; x < width; x += 2) {
         wallcast_t& post = posts[x];
         SetWallLightLevel(&post);
-        DrawWallPost(&post, view + x);
+        DrawPost(&post, view + x, cache);
         if (x + 1 >= width) break;
         // The neighbour shows the same column: draw it again one pixel on.
         const int32_t ceilingclip = post.ceilingclip;
         const int32_t floorclip = post.floorclip;
-        DrawWallPost(&post, view + x + 1);
+        DrawPost(&post, view + x + 1, cache);
         posts[x + 1].ceilingclip = ceilingclip;
         posts[x + 1].floorclip = floorclip;
     }
