@@ -138,11 +138,13 @@ TEST_F(SettingsTest, UnusableValuesKeepTheirDefaults) {
 TEST_F(SettingsTest, AFileOfAnotherVersionIsDeletedAndTheDefaultsStay) {
     WriteText("config.zor", "Version 13\nMouseEnabled 0\nUseMouseLook 1\n");
     WriteText("sound.zor", "Version 15\nMusicMode 0\n");
+    WriteText("battle.zor", "");  // no version at all
     ReadConfig();
     EXPECT_FALSE(usemouselook);
     EXPECT_EQ(MusicMode, 6);
     EXPECT_FALSE(Exists("config.zor"));
     EXPECT_FALSE(Exists("sound.zor"));
+    EXPECT_FALSE(Exists("battle.zor"));
 }
 
 TEST_F(SettingsTest, BattleOptionsOutsideTheirValuesAreCorrected) {
