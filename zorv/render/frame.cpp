@@ -198,8 +198,7 @@ void WallRefresh() {
     UpdateClientControls();
 }
 
-void ThreeDRefresh() {
-    objtype* const viewer = player;
+void DrawFrame() {
     RestoreMessageBackground();
     bufferofs += screenofs;
 
@@ -221,6 +220,11 @@ void ThreeDRefresh() {
     bufferofs -= screenofs;
     UpdateClientControls();
     if (HUD) DrawPlayerLocation();
+}
+
+void ThreeDRefresh() {
+    objtype* const viewer = player;
+    DrawFrame();
     FlipPage();
     player = viewer;
     gamestate.frame++;

@@ -9,6 +9,8 @@
 namespace zorv {
 
 void ThreeDRefresh();
+// The same frame left in the frame buffer, not presented.
+void DrawFrame();
 
 // The weapon's sway this frame.
 extern int32_t weaponbobx, weaponboby;
