@@ -6,6 +6,7 @@
 #include "palette.h"
 #include "picture.h"
 #include "png.h"
+#include "screens.h"
 
 namespace zorv::mkdata {
 namespace {
@@ -23,6 +24,7 @@ constexpr SheetGroup kSheets[] = {
     {"walls", "WALLSTRT", "RAMDOOR1", 2}, {"doors", "RAMDOOR1", "PEEPMASK", 2},
     {"masked", "PEEPMASK", "FLRCL1", 2},  {"floors", "FLRCL1", "SKYSTART"},
     {"skies", "SKYSTART", "pal"},         {"sprites", "SHAPSTRT", "SHAPSTOP"},
+    {"fonts", "tinyfont", "stat_bar", 2}, {"screens", "stat_bar", "digistrt"},
 };
 
 constexpr int kRawWall = 64 * 64;
@@ -40,6 +42,7 @@ std::optional<Bitmap> FromColumns(const Bytes& data, size_t offset, int width, i
 }
 
 std::optional<Bitmap> Picture(const Lump& lump) {
+    if (auto screen = PreviewScreenLump(lump)) return screen;
     const Bytes& d = lump.data;
     if (d.size() == kRawWall) return FromColumns(d, 0, 64, 64);
     if (d.size() == kFlat) return FromColumns(d, 8, 128, 128);

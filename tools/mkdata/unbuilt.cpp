@@ -3,7 +3,6 @@
 
 namespace zorv::mkdata {
 
-void AddFontsAndScreens(Archive&, const Paths&) {}
 void AddSoundsAndSongs(Archive&, const Paths&) {}
 void WriteTaunts(const Paths&) {}
 
