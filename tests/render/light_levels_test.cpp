@@ -6,7 +6,7 @@
 
 #include "actors/actor.h"
 #include "base/random.h"
-#include "render_fixture.h"
+#include "icon_planes.h"
 #include "state/game_state.h"
 #include "state/settings.h"
 #include "support/fatal.h"
@@ -23,13 +23,10 @@ std::vector<uint8_t> RowsLump(int rows) {
     return out;
 }
 
-class LightTest : public RenderTest {
+class LightTest : public IconPlanesTest {
 protected:
     void SetUp() override {
-        RenderTest::SetUp();
-        for (auto* plane : {&wallplane, &objectplane}) plane->assign(MAPAREA, 0);
-        mapplanes[PLANE_WALLS] = wallplane.data();
-        mapplanes[PLANE_OBJECTS] = objectplane.data();
+        IconPlanesTest::SetUp();
         gamestate.mapon = 3;
         gamestate.difficulty = 1;
         fulllight = 0;
@@ -45,7 +42,7 @@ protected:
     }
 
     std::vector<TestLump> Lumps() override {
-        auto lumps = RenderTest::Lumps();
+        auto lumps = IconPlanesTest::Lumps();
         lumps.push_back({"COLORMAP", RowsLump(32)});
         lumps.push_back({"SPECMAPS", {}});
         lumps.push_back({"FLASHMAP", RowsLump(33)});
@@ -63,7 +60,6 @@ protected:
 
     int32_t Row(const byte* table) const { return table[0]; }
 
-    std::vector<word> wallplane, objectplane;
     std::vector<uint8_t> maps, flash;
 };
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "actors/actor.h"
+#include "icon_planes.h"
 #include "render/light_levels.h"
-#include "render_fixture.h"
 #include "state/settings.h"
 #include "support/fatal.h"
 
@@ -32,13 +32,10 @@ std::vector<uint8_t> SkyHalf(int base) {
     return out;
 }
 
-class PlanesTest : public RenderTest {
+class PlanesTest : public IconPlanesTest {
 protected:
     void SetUp() override {
-        RenderTest::SetUp();
-        for (auto* plane : {&wallplane, &objectplane}) plane->assign(MAPAREA, 0);
-        mapplanes[PLANE_WALLS] = wallplane.data();
-        mapplanes[PLANE_OBJECTS] = objectplane.data();
+        IconPlanesTest::SetUp();
         fulllight = 1;
         fog = 0;
         MISCVARS->GASON = 0;
@@ -49,11 +46,11 @@ protected:
     }
     void TearDown() override {
         player = nullptr;
-        RenderTest::TearDown();
+        IconPlanesTest::TearDown();
     }
 
     std::vector<TestLump> Lumps() override {
-        auto lumps = RenderTest::Lumps();
+        auto lumps = IconPlanesTest::Lumps();
         lumps.push_back({"FLRCL1", Flat(kFloorTexel)});
         lumps.push_back({"FLRCL2", Flat(kCeilingTexel)});
         lumps.push_back({"SKYSTART", {}});
@@ -68,7 +65,6 @@ protected:
         MapSpot(1, 0, PLANE_OBJECTS) = horizon;
     }
 
-    std::vector<word> wallplane, objectplane;
     objtype eye{};
 };
 

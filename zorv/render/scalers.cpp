@@ -242,7 +242,7 @@ void DrawClippedSpan(const Picture* p, const Span& span, const PostRows& rows, I
 // Weapon pictures, counted from the first one.
 constexpr int32_t kLastWeaponTable = 12;
 constexpr int32_t kLastWeaponPicture = 14;
-constexpr int32_t kWeaponShapes[] = {38, 41, 45, 49, 53, 57, 60, 68, 72, 78, 85};  // 2 .. 12
+constexpr int32_t weaponshape[] = {38, 41, 45, 49, 53, 57, 60, 68, 72, 78, 85};  // 2 .. 12
 constexpr int32_t kWeaponX[kLastWeaponTable + 1] = {0, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 0};
 constexpr int32_t kWeaponY[kLastWeaponTable + 1] = {0, 0, 0, 0, 20, 10, 0, 10, 0, 20, 0, 0, 0};
 constexpr int32_t kCapturedX = 60;
@@ -464,7 +464,7 @@ void DrawPlayerWeapon() {
         ScaleWeapon(bx + kLeftPistolX, yd + by + pstate.weaponheight, left);
         return;
     }
-    const int32_t base = weapon == 0 ? pistols.one : kWeaponShapes[weapon - 2];
+    const int32_t base = weapon == 0 ? pistols.one : weaponshape[weapon - 2];
     const int32_t shape = gunsstart + base + frame;
     CheckWeaponPicture(shape, weapon, frame);
     one(xd, yd, shape);

@@ -72,11 +72,16 @@ int32_t DiskFrame(int32_t d) {
     return 4;
 }
 
-constexpr int32_t DirAngle8(int32_t dir) {
-    return (dir & 7) * 256;
+// The facing of each direction. A direction outside the tables (nodir) reads as east.
+constexpr int32_t dirangle8[8] = {0, 256, 512, 768, 1024, 1280, 1536, 1792};
+constexpr int32_t dirangle16[16] = {0,    128,  256,  384,  512,  640,  768,  896,
+                                    1024, 1152, 1280, 1408, 1536, 1664, 1792, 1920};
+
+int32_t DirAngle8(int32_t dir) {
+    return dir >= 0 && dir < 8 ? dirangle8[dir] : 0;
 }
-constexpr int32_t DirAngle16(int32_t dir) {
-    return (dir & 15) * 128;
+int32_t DirAngle16(int32_t dir) {
+    return dir >= 0 && dir < 16 ? dirangle16[dir] : 0;
 }
 
 void CollectStatics() {
