@@ -106,6 +106,47 @@ TEST_F(VisibleTest, ObjectsBeyondTheListShareItsLastRecord) {
     EXPECT_NE(vislist[MAXVISIBLE - 2].viewheight, height);
 }
 
+TEST_F(VisibleTest, ActorsAreListedButNotTheViewerNorThoseWithoutAPicture) {
+    auto at = [](objtype& ob, int32_t x, classtype c, int32_t shapenum) {
+        ob.x = (x << 16) + 0x8000;
+        ob.y = (10 << 16) + 0x8000;
+        ob.tilex = static_cast<byte>(x);
+        ob.tiley = 10;
+        ob.obclass = c;
+        ob.shapenum = shapenum;
+    };
+    objtype me{}, guard{}, ghost{}, boss{}, rival{};
+    at(me, 5, playerobj, 1);
+    at(guard, 10, lowguardobj, 1);
+    at(ghost, 11, lowguardobj, -1);
+    at(boss, 12, b_diridaobj, 1);
+    at(rival, 13, playerobj, 1);
+    rival.flags = FL_GODMODE;
+    firstactive = &me;
+    me.nextactive = &guard;
+    guard.nextactive = &ghost;
+    ghost.nextactive = &boss;
+    boss.nextactive = &rival;
+    player = &me;
+    redmap = shades.data();
+    MISCVARS->redindex = 3;
+    for (int32_t x = 10; x <= 13; x++) spotvis[x][10] = 1;
+    DrawScaleds();
+    MISCVARS->redindex = 0;
+    ASSERT_EQ(visptr, vislist + 3);
+    EXPECT_EQ(vislist[0].shapenum, shapestart + 1);
+    EXPECT_EQ(guard.flags, FL_VISIBLE | FL_EVERSEEN);
+    EXPECT_EQ(ghost.flags, 0u);
+    EXPECT_EQ(me.flags, 0u);
+    // A flashing boss is shaded through the red maps' row redindex - 1.
+    EXPECT_EQ(vislist[1].colormap, redmap + 2 * 256);
+    // A player in god mode is drawn in a flickering solid colour.
+    EXPECT_EQ(vislist[2].shapesize, VIS_SOLID);
+    EXPECT_EQ(vislist[2].h2 & ~7, 0xF0);
+    player = nullptr;
+    firstactive = nullptr;
+}
+
 TEST_F(VisibleTest, PictureOutsideTheSpriteRangeIsFatal) {
     Static(10).shapenum = 0;
     Link();

@@ -129,7 +129,7 @@ void CollectStatics() {
 void CollectActors() {
     const int32_t tic = GetTicCount();
     for (objtype* ob = firstactive; ob != nullptr; ob = ob->nextactive) {
-        if (ob == player) continue;
+        if (ob == player || ob->shapenum == -1) continue;
         int32_t p = Picture(ob->shapenum);
         if (!NearSeen(ob->tilex, ob->tiley)) {
             ob->flags &= ~FL_VISIBLE;
