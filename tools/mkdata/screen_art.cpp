@@ -168,7 +168,7 @@ Bitmap Landscape(int width, int height, Scene scene, uint32_t seed) {
     Bitmap image(width, height, 0);
     if (scene == Scene::kStone) {
         Canvas tile(64, 64);
-        PaintMaterial(tile, {Pattern::kBlocks, RampId::kGrey, RampId::kSlate, 0.42f, 4, 2,
+        PaintMaterial(tile, {Pattern::kBlocks, RampId::kGrey, RampId::kSlate, 0.3f, 4, 2,
                              Decor::kCracks, seed});
         const Bitmap stone = tile.Render();
         for (int y = 0; y < height; ++y) {

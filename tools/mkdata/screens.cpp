@@ -7,6 +7,7 @@
 
 #include "generators.h"
 #include "glyphs.h"
+#include "materials.h"
 #include "palette.h"
 #include "picture.h"
 #include "screen_art.h"
@@ -737,22 +738,39 @@ void DrawFigure(Bitmap& b, int who) {
 }
 
 void DrawBoard(Bitmap& b) {
-    Canvas canvas(b.width, b.height);
-    canvas.Fill(0, 0, b.width, b.height, RampId::kBrown, 0.22f, 0);
-    canvas.Grain(0.06f, 36, 5);
-    canvas.Plate(0, 0, b.width, b.height, RampId::kBrown, 0.24f, 2, 3);
+    // dark planks laid across, in a bevelled frame with brass studs at the corners
+    Canvas tile(64, 64);
+    PaintMaterial(tile,
+                  {Pattern::kPlanks, RampId::kBrown, RampId::kSlate, 0.3f, 4, 1, Decor::kNone, 17});
+    const Bitmap planks = tile.Render();
+    Canvas frame(b.width, b.height);
+    frame.Plate(0, 0, b.width, b.height, RampId::kBrown, 0.3f, 2, 3);
     for (int x : {4, b.width - 5}) {
-        for (int y : {4, b.height - 5}) canvas.Stud(x, y, 2.2f, RampId::kGold, 0.7f, 1.5f);
+        for (int y : {4, b.height - 5}) frame.Stud(x, y, 2.2f, RampId::kGold, 0.7f, 1.5f);
     }
-    b = canvas.Render(0.3f);
+    const Bitmap rim = frame.Render(0.3f);
+    for (int y = 0; y < b.height; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            const bool corner = (x < 8 || x >= b.width - 8) && (y < 8 || y >= b.height - 8);
+            const bool inside = !corner && x > 3 && y > 3 && x < b.width - 4 && y < b.height - 4;
+            const uint8_t wood = planks.At(x % 64, (y + 7 * (x / 64)) % 64);
+            const Ramp brown = kRamps[static_cast<int>(RampId::kBrown)];
+            const bool isBrown = wood >= brown.first && wood < brown.first + brown.count;
+            b.At(x, y) =
+                inside
+                    ? (isBrown ? RampColor(RampId::kBrown, std::min(15, (wood - brown.first) + 4))
+                               : wood)
+                    : rim.At(x, y);
+        }
+    }
 }
 
 void DrawLoadingBar(Bitmap& b) {
     b = Plaque(b.width, b.height, RampId::kSteel, 0.45f, false, 2, 44);
     Inset(b, 7, 6, 234, 5, RampId::kNight, 0.25f, true, 45);
     Inset(b, 7, 11, 234, 5, RampId::kNight, 0.25f, true, 46);
-    Write(b, "MEMORY", 244, 1, Alphabet::kTiny, 1, RampId::kGold, 2, 5, false);
-    Write(b, "LOAD", 244, 11, Alphabet::kTiny, 1, RampId::kGold, 2, 5, false);
+    Write(b, "MEM", 246, 6, Alphabet::kTiny, 1, RampId::kGold, 2, 5, false);
+    Write(b, "LOAD", 244, 12, Alphabet::kTiny, 1, RampId::kGold, 2, 5, false);
 }
 
 void DrawHat(Bitmap& b, int which) {
