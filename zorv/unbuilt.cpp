@@ -96,11 +96,9 @@ void SetSongMenuHeader(const char*) {}
 // colour-map row, and the level-object tables that the caster reads.
 void DrawPlayScreen(boolean) {}
 void DrawGameString(int32_t, int32_t, const char*, boolean) {}
-void MakeWideDoorVisible(int32_t) {}
-std::array<doorobj_t*, MAXDOORS> doorobjlist;
-int32_t doornum;
 std::array<maskedwallobj_t*, MAXMASKED> maskobjlist;
-maskedwallobj_t* FIRSTMASKEDWALL;
+maskedwallobj_t *FIRSTMASKEDWALL, *LASTMASKEDWALL;
+animmaskedwallobj_t *FIRSTANIMMASKEDWALL, *LASTANIMMASKEDWALL;
 std::array<pwallobj_t*, MAXPWALLS> pwallobjlist;
 int32_t pwallnum;
 std::array<animwall_t, MAXANIMWALLS> animwalls;
@@ -200,7 +198,6 @@ void SpawnStatic(int32_t, int32_t, int32_t, int32_t) {}
 void RemoveStatic(statobj_t*) {}
 void MakeStatActive(statobj_t*) {}
 void MakeStatInactive(statobj_t*) {}
-void LinkedOpenDoor(int32_t) {}
 void OperateElevatorDoor(int32_t) {}
 // No platform on the tile.
 int32_t PlatformHeight(int32_t, int32_t) {
@@ -210,6 +207,10 @@ int32_t UpdateMaskedWall(int32_t) {
     return 0;
 }
 byte touchindices[MAPSIZE][MAPSIZE];
+std::array<touchplatetype*, MAXTOUCHPLATES> lastaction;
+std::array<byte, MAXTOUCHPLATES> numactions;
+int32_t totalactions;
+int32_t lasttouch;
 std::array<touchplatetype*, MAXTOUCHPLATES> touchplate;
 // The play state, the areas and the frame clock, until their modules are in.
 int32_t AddMessage(const char*, int32_t) {
@@ -223,9 +224,6 @@ std::array<int32_t, NUMAREAS> LightsInArea;
 std::array<wall_t, MAXSWITCHES> switches;
 wall_t* lastswitch = switches.data();
 int32_t maskednum;
-void InitDoorList() {}
-void SetupDoors() {}
-void FixDoorAreaNumbers() {}
 void InitElevators() {}
 void SetupElevators() {}
 void SetupPushWalls() {}
@@ -338,7 +336,6 @@ void BATTLE_Init(int32_t, int32_t) {}
 void BATTLE_Shutdown() {}
 void StopWind() {}
 void PrintMapStats() {}
-void MoveDoors() {}
 void ProcessElevators() {}
 void MovePWalls() {}
 void TriggerStuff() {}
