@@ -182,7 +182,7 @@ constexpr Placed kPlaced[] = {
     {"QUIT01", Kind::kPatch, 62, 42, 237, 126, 11},
     {"mvk1pic", Kind::kPatch, 62, 42, 237, 126},
     {"mvk2pic", Kind::kPatch, 62, 42, 237, 126},
-    {"NEWG1", Kind::kPatch, 25, 93, 80, 157, 16},
+    {"NEWG1", Kind::kPlanar, 25, 93, 80, 157, 16},
     {"PLAYER1", Kind::kPlanar, 25, 84, 80, 157, 5},
     {"PLAYER1", Kind::kPlanar, 8, 76, 319, 199, 5},
     {"mm_opt1", Kind::kPatch, 80, 16, 287, 157},

@@ -80,7 +80,7 @@ constexpr Picture kStatusBar[] = {
     {"erase", Form::kPlanar, 8, 16, Art::kTrough},
     {"eraseb", Form::kPlanar, 16, 16, Art::kTrough},
     {"minus", Form::kPlanar, 8, 16, Art::kDigit, -1, "kill"},
-    {"paused", Form::kPlanar, 72, 32, Art::kLabel, 0, "PAUSED|E     B"},
+    {"paused", Form::kPlanar, 72, 32, Art::kLabel, 0, "PAUSED|<EP"},
     {"wait", Form::kPlanar, 96, 24, Art::kLabel, 0, "PLEASE WAIT"},
     {"battp", Form::kPlanar, 32, 16, Art::kLabel, 0, "MAP"},
     {"tnumb", Form::kPlanar, 8, 16, Art::kLabel, 0, "B"},
@@ -206,7 +206,7 @@ constexpr Run kMenuRuns[] = {
     {{"cursor01", Form::kPatch, 16, 16, Art::kCursor, 0}, 9},
     {{"smallc01", Form::kPatch, 8, 8, Art::kCursor, 0}, 9},
     {{"QUIT01", Form::kPatch, 40, 40, Art::kEmblem, 3}, 11},
-    {{"NEWG1", Form::kPatch, 48, 24, Art::kDifficulty, 0}, 16},
+    {{"NEWG1", Form::kPlanar, 48, 24, Art::kDifficulty, 0}, 16},
     {{"PLAYER1", Form::kPlanar, 48, 48, Art::kPortrait, 0}, 5},
 };
 
@@ -612,7 +612,10 @@ void DrawLabel(Bitmap& b, std::string_view text, int variant) {
                                ? Alphabet::kSmall
                                : Alphabet::kTiny;
         const int rows = AlphabetRows(a);
-        const int x = (b.width - TextWidth(lines[i], a)) / 2;
+        // A line marked '<' stands at the left, to leave room for the digits drawn beside it.
+        const bool left = !lines[i].empty() && lines[i][0] == '<';
+        if (left) lines[i].erase(0, 1);
+        const int x = left ? 6 : (b.width - TextWidth(lines[i], a)) / 2;
         Write(b, lines[i], x, static_cast<int>(i) * lineH + (lineH - rows) / 2, a, 1,
               RampId::kNight, 2, 4, false);
     }
