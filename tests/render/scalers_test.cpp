@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "base/zone.h"
+#include "level/setup.h"
 #include "picture_lumps.h"
+#include "player/player_state.h"
 #include "render/frame.h"
 #include "render_fixture.h"
 #include "support/fatal.h"
@@ -134,6 +137,82 @@ TEST_F(ScalerTest, WeaponTooSmallToScaleDrawsNothing) {
     weaponscale = 1;
     ScaleWeapon(0, 0, sprite);
     EXPECT_EQ(std::count(frame.begin(), frame.end(), kSolid), 0);
+}
+
+}  // namespace
+}  // namespace zorv::test
+
+namespace zorv::test {
+namespace {
+
+// The weapon pictures: lump GUNSTART + i is drawn in colour i, from KNIFE1 (1) to DOGPAW4 (100).
+class WeaponTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        gunsstart = W_GetNumForName("GUNSTART");
+        locplayerstate = &PLAYERSTATE[0];
+        *locplayerstate = {};
+        weaponbobx = weaponboby = 0;
+    }
+
+    std::vector<TestLump> Lumps() override {
+        auto lumps = RenderTest::Lumps();
+        lumps.push_back({"GUNSTART", {}});
+        for (int i = 1; i <= 100; i++) {
+            const std::string name = i == 1     ? "KNIFE1"
+                                     : i == 100 ? "DOGPAW4"
+                                                : "GUN" + std::to_string(i);
+            lumps.push_back({name, PictureLump(64, 8, 8, {{0, 8, i}})});
+        }
+        return lumps;
+    }
+
+    bool Shows(int colour) const {
+        return std::find(frame.begin(), frame.end(), colour) != frame.end();
+    }
+
+    void Hold(int32_t weapon, int32_t character, int32_t weaponframe) {
+        std::fill(frame.begin(), frame.end(), 0);
+        locplayerstate->weapon = weapon;
+        locplayerstate->player = static_cast<byte>(character);
+        locplayerstate->weaponframe = weaponframe;
+        DrawPlayerWeapon();
+    }
+};
+
+TEST_F(WeaponTest, EachWeaponShowsItsPictureForTheCharacter) {
+    struct Case {
+        int32_t weapon, character, weaponframe, colour;
+    };
+    for (const Case& c : {Case{0, 0, 1, 21}, Case{0, 3, 0, 29}, Case{0, 2, 0, 11},
+                          Case{5, 0, 2, 51}, Case{12, 4, 0, 85}}) {
+        Hold(c.weapon, c.character, c.weaponframe);
+        EXPECT_TRUE(Shows(c.colour)) << c.weapon << " " << c.character;
+    }
+    // Two pistols: the first frames move the right one, the later frames the left one.
+    Hold(1, 2, 1);
+    EXPECT_TRUE(Shows(15) && Shows(17));
+    Hold(1, 2, 4);
+    EXPECT_TRUE(Shows(14) && Shows(18));
+    // Netted without the knife, or with no weapon: nothing.
+    locplayerstate->NETCAPTURED = 1;
+    Hold(0, 0, 0);
+    EXPECT_FALSE(Shows(20));
+    locplayerstate->NETCAPTURED = 0;
+    Hold(-1, 0, 0);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), 0), static_cast<ptrdiff_t>(frame.size()));
+    // Netted with the knife: the knife's frames.
+    locplayerstate->NETCAPTURED = 2;
+    locplayerstate->HASKNIFE = 1;
+    Hold(5, 0, 2);
+    EXPECT_TRUE(Shows(3));
+}
+
+TEST_F(WeaponTest, WeaponsOutsideTheTablesAreFatal) {
+    EXPECT_FATAL(Hold(15, 0, 0), "Weapon shapenum out of range");
+    EXPECT_FATAL(Hold(13, 0, 0), "Illegal weapon value = 13");
+    EXPECT_FATAL(Hold(12, 0, 30), "illegal weapon shapenum [0-9]+, index 12, weaponframe 30");
 }
 
 }  // namespace
