@@ -189,6 +189,56 @@ TEST_F(LightTest, FogFadesFarThingsTowardsTheFogRow) {
     EXPECT_EQ(Row(SetLightLevel(100000)), 16);
 }
 
+TEST_F(LightTest, BattleLightModesRewriteTheIcons) {
+    struct Case {
+        int32_t mode;
+        int32_t fogged, near, far, shift;
+        boolean pulsing;
+    };
+    for (const Case& c : {Case{0, 0, 19, 31, 11, false}, Case{2, 0, 16, 28, 3, false},
+                          Case{3, 1, 3, 16, 7, false}, Case{4, 0, 19, 31, 11, true}}) {
+        Icons(216, 255, 104, 0);
+        SetModemLightLevel(c.mode);
+        EXPECT_EQ(fog, c.fogged) << c.mode;
+        EXPECT_EQ(baseminshade, c.near) << c.mode;
+        EXPECT_EQ(basemaxshade, c.far) << c.mode;
+        EXPECT_EQ(normalshade, c.shift) << c.mode;
+        EXPECT_EQ(periodic, c.pulsing) << c.mode;
+        EXPECT_EQ(lightsource, c.mode == 0 || c.mode == 4) << c.mode;
+    }
+    // Mode 1 keeps the level's own light, set up or not.
+    Icons(223, 0, 104, 0);
+    SetModemLightLevel(1);
+    EXPECT_EQ(MapSpot(2, 0, PLANE_WALLS), 223);
+}
+
+TEST_F(LightTest, ShotsBrightenBothRowsUntilTheBrightest) {
+    Icons(216, 0, 104, 0);
+    SetupLightLevels();
+    SetIllumination(5);
+    EXPECT_EQ(minshade, 16);
+    EXPECT_EQ(maxshade, 26);
+    Icons(216, 0, 105, 0);
+    SetupLightLevels();
+    SetIllumination(5);
+    EXPECT_EQ(minshade, 0);
+    EXPECT_EQ(maxshade, 16);
+}
+
+TEST_F(LightTest, UniformsFadeTwiceAsFastInTheirOwnRamp) {
+    Icons(216, 0, 104, 0);
+    SetupLightLevels();
+    std::vector<uint8_t> ramp = RowsLump(32);
+    for (auto& b : ramp) b = static_cast<uint8_t>(b + 100);
+    playermaps[4] = ramp.data();
+    visobj_t sprite{};
+    sprite.viewheight = 2048;
+    SetColorLightLevel(0, 0, &sprite, 0, 4, false);
+    EXPECT_EQ(Row(sprite.colormap), 100 + 31 - 4);
+    SetColorLightLevel(0, 0, &sprite, 0, 4, true);
+    EXPECT_EQ(Row(sprite.colormap), 100 + 16);
+}
+
 TEST_F(LightTest, ColourMapsLoadOnceWithSlowBrightColours) {
     EXPECT_EXIT(
         {
