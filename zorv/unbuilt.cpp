@@ -198,7 +198,6 @@ void SpawnStatic(int32_t, int32_t, int32_t, int32_t) {}
 void RemoveStatic(statobj_t*) {}
 void MakeStatActive(statobj_t*) {}
 void MakeStatInactive(statobj_t*) {}
-void OperateElevatorDoor(int32_t) {}
 // No platform on the tile.
 int32_t PlatformHeight(int32_t, int32_t) {
     return -10;
@@ -224,8 +223,6 @@ std::array<int32_t, NUMAREAS> LightsInArea;
 std::array<wall_t, MAXSWITCHES> switches;
 wall_t* lastswitch = switches.data();
 int32_t maskednum;
-void InitElevators() {}
-void SetupElevators() {}
 void SetupPushWalls() {}
 void SetupPushWallLinks() {}
 void ActivateAllPushWalls() {}
@@ -336,7 +333,6 @@ void BATTLE_Init(int32_t, int32_t) {}
 void BATTLE_Shutdown() {}
 void StopWind() {}
 void PrintMapStats() {}
-void ProcessElevators() {}
 void MovePWalls() {}
 void TriggerStuff() {}
 void CheckCriticalStatics() {}

@@ -105,6 +105,23 @@ protected:
         return &ob;
     }
 
+    // An active guard at the tile's centre, in its area's list and in actorat.
+    objtype* Spawn(int x, int y) {
+        objtype* ob = GetNewActor();
+        ob->which = ACTOR;
+        ob->obclass = lowguardobj;
+        ob->tilex = static_cast<byte>(x);
+        ob->tiley = static_cast<byte>(y);
+        ob->x = (x << 16) + 0x8000;
+        ob->y = (y << 16) + 0x8000;
+        ob->flags = FL_SHOOTABLE | FL_BLOCKING | FL_ACTIVE;
+        ob->areanumber = static_cast<byte>(Area(x, y));
+        MakeLastInArea(ob);
+        MakeActive(ob);
+        actorat[x][y] = ob;
+        return ob;
+    }
+
     static int32_t Area(int x, int y) { return MapSpot(x, y, PLANE_WALLS) - AREATILE; }
 
     std::deque<objtype> standing;
