@@ -1,9 +1,4 @@
 // Bodies of the generators not written yet. Each is removed when its generator exists.
 #include "generators.h"
 
-namespace zorv::mkdata {
-
-void AddSoundsAndSongs(Archive&, const Paths&) {}
-void WriteTaunts(const Paths&) {}
-
-}  // namespace zorv::mkdata
+namespace zorv::mkdata {}  // namespace zorv::mkdata
