@@ -104,6 +104,21 @@ TEST_F(ScalerTest, NearSpriteOnATallLevelStaysInsideTheView) {
     EXPECT_EQ(std::count(frame.begin(), frame.end(), kSolid), 0);
 }
 
+TEST_F(ScalerTest, UnscaledSpriteSitsAboutItsPointAndClipsAtTheEdges) {
+    // A 64-column frame centred on x = 100: the picture's 4 columns from 68, its 4 rows from 98.
+    DrawUnScaledSprite(100, 100, sprite, 16);
+    EXPECT_EQ(Pixel(68, 98), kSolid);
+    EXPECT_EQ(Pixel(71, 101), kSolid);
+    EXPECT_EQ(Pixel(72, 100), kBackground);
+    EXPECT_EQ(Pixel(68, 102), kBackground);
+    EXPECT_EQ(Pixel(68, 97), kBackground);
+    std::fill(frame.begin(), frame.end(), kBackground);
+    DrawUnScaledSprite(10, 100, sprite, 16);   // wholly left of the view
+    DrawUnScaledSprite(33, 1, sprite, 16);     // rows 0 .. 2 of columns 1 .. 4
+    DrawUnScaledSprite(350, 100, sprite, 16);  // columns 318 and 319
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), kSolid), 3 * 4 + 2 * 4);
+}
+
 TEST_F(ScalerTest, DrawNormalSpriteOffTheScreenIsFatal) {
     EXPECT_FATAL(DrawNormalSprite(318, 0, sprite), "DrawNormalSprite: x is out of range x=322");
     EXPECT_FATAL(DrawNormalSprite(0, 198, sprite), "DrawNormalSprite: y is out of range y=202");
