@@ -60,7 +60,7 @@ map
     // Picture 40 is drawn by wall code 43; the default fill is stone, code 1.
     EXPECT_EQ(map.At(kWallPlane, 8, 2), 43);
     EXPECT_EQ(map.At(kWallPlane, 100, 100), 1);
-    EXPECT_EQ(map.At(kObjectPlane, 2, 1), 19);
+    EXPECT_EQ(map.At(kObjectPlane, 2, 1), 20);  // facing east
     EXPECT_EQ(map.At(kObjectPlane, 6, 1), 113 + 18);
     EXPECT_EQ(map.At(kObjectPlane, 1, 2), 30);
 }
@@ -123,7 +123,7 @@ map
 ##############
 )");
     EXPECT_EQ(map.At(kWallPlane, 0, 1), 5);
-    EXPECT_EQ(map.At(kObjectPlane, 2, 1), 19);
+    EXPECT_EQ(map.At(kObjectPlane, 2, 1), 20);  // facing east
     EXPECT_EQ(map.At(kInfoPlane, 4, 1), Link(3, 1));
     EXPECT_EQ(map.At(kObjectPlane, 5, 1), 107);
     EXPECT_EQ(map.At(kInfoPlane, 5, 1), 0xE201);

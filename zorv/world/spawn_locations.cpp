@@ -46,8 +46,8 @@ void CollectLocations() {
         for (int x = 0; x < MAPSIZE; x++) {
             const int32_t icon = MapSpot(x, y, PLANE_OBJECTS);
             int32_t dir;
-            if (icon >= ICON_STARTEAST && icon < ICON_STARTEAST + 4) {
-                dir = icon - ICON_STARTEAST;
+            if (icon >= ICON_PLAYERSTART && icon < ICON_PLAYERSTART + 4) {
+                dir = icon - ICON_PLAYERSTART;
                 FIRST = {x, y, dir};
             } else if (icon >= ICON_BATTLESTART && icon < ICON_BATTLESTART + 4) {
                 dir = icon - ICON_BATTLESTART;

@@ -15,6 +15,8 @@ struct Named {
 
 // Facings of actors, starts and hazards, in the map's order (code - base).
 constexpr Named kFacings[] = {{"east", 0}, {"north", 1}, {"west", 2}, {"south", 3}};
+// Player starts and battle spawn locations count their facings from north, clockwise.
+constexpr Named kStartFacings[] = {{"north", 0}, {"east", 1}, {"south", 2}, {"west", 3}};
 // The eight directions of arrows and push walls.
 constexpr Named kDirections[] = {{"east", 0}, {"northeast", 1}, {"north", 2}, {"northwest", 3},
                                  {"west", 4}, {"southwest", 5}, {"south", 6}, {"southeast", 7}};
@@ -153,9 +155,9 @@ private:
         return {};
     }
     // An object that faces one of four ways, after `word` words.
-    WordError Faced(size_t word, int32_t base) {
+    WordError Faced(size_t word, int32_t base, const Named (&facings)[4] = kFacings) {
         int32_t facing = 0;
-        if (auto e = Pick(word, kFacings, facing); !e.message.empty()) return e;
+        if (auto e = Pick(word, facings, facing); !e.message.empty()) return e;
         if (auto e = Count(word, word); !e.message.empty()) return e;
         return Set(kObjectPlane, base + facing);
     }
@@ -368,8 +370,8 @@ WordError EntryPart::WallObjectPart() {
         if (auto e = Pick(1, kDirections, n); !e.message.empty()) return e;
         return Set(kObjectPlane, 72 + n);
     }
-    if (verb == "start") return Faced(1, 19);
-    if (verb == "spawn") return Faced(1, 274);
+    if (verb == "start") return Faced(1, 19, kStartFacings);
+    if (verb == "spawn") return Faced(1, 274, kStartFacings);
     if (verb == "elevator") {
         if (auto e = Count(1, 1); !e.message.empty()) return e;
         if (auto e = Number(1, 1, 8, n); !e.message.empty()) return e;

@@ -143,7 +143,8 @@ void Compiler::AddStandardKeys() {
     standardKeys_ = true;
     legend_["#"].cell.value[kWallPlane] = kStoneWall;
     legend_["."].cell.floor = true;
-    const std::pair<const char*, int32_t> starts[] = {{">", 19}, {"^", 20}, {"<", 21}, {"v", 22}};
+    // A start faces code - 19 of north, east, south, west.
+    const std::pair<const char*, int32_t> starts[] = {{"^", 19}, {">", 20}, {"v", 21}, {"<", 22}};
     for (const auto& [key, code] : starts) legend_[key].cell.value[kObjectPlane] = code;
 }
 
