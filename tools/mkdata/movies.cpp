@@ -15,21 +15,27 @@ constexpr int kBoatFrames = 4;
 
 // A sky twice the screen's width, so that it can scroll a whole screen and wrap.
 Bitmap Sky() {
-    Bitmap sky = Landscape(640, 200, Scene::kNight, 301);
-    for (int y = 120; y < 200; ++y) {
+    Bitmap sky(640, 200);
+    for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 640; ++x) {
-            const bool ripple = Hash(x / 3, y, 302) > 0.9f;
-            sky.At(x, y) = RampColor(RampId::kNight, ripple ? 1 : 3 + (y - 120) / 40);
+            uint8_t c = RampColor(RampId::kNight, 4 - y / 30);
+            if (y < 120 && Hash(x, y, 301) > 0.993f) c = RampColor(RampId::kGrey, 1 + (x * y) % 6);
+            if (y >= 120) {
+                const bool ripple = Hash(x / 3, y, 302) > 0.9f;
+                c = RampColor(RampId::kNight, ripple ? 1 : 3 + (y - 120) / 40);
+            }
+            sky.At(x, y) = c;
         }
     }
+    Ball(sky, 500, 36, 14, RampId::kGrey, 1);
     return sky;
 }
 
 // The monastery's silhouette on its hill: holes above it let the sky show.
 Bitmap Skyline() {
-    Bitmap hill = Landscape(320, 120, Scene::kNight, 303);
-    Bitmap out(320, 120);
-    for (int y = 0; y < 120; ++y) {
+    Bitmap hill = Landscape(320, 200, Scene::kNight, 303);
+    Bitmap out(320, 200);
+    for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 320; ++x) {
             const uint8_t c = hill.At(x, y);
             const uint8_t slate = RampColor(RampId::kSlate, 15),
@@ -66,7 +72,7 @@ Bitmap Boat(int frame) {
 constexpr const char* kTitleFilm =
     "; The agents row towards the monastery by night.\n"
     "0   BACKGROUND SCROLL mvsky 420 0 0 320\n"
-    "0   BACKDROP NOSCROLL mvhill 420 80\n"
+    "0   BACKDROP NOSCROLL mvhill 420 0\n"
     "20  FOREGROUNDSPRITE mvboat1 380 4 8 -40 170 64 340 150 96\n"
     "400 FADEOUT\n"
     "10  MOVIEEND\n";

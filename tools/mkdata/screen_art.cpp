@@ -122,7 +122,7 @@ void Face(Bitmap& into, int x, int y, int width, int height, int who, bool grim)
         {RampId::kBrown, RampId::kTan, RampId::kPurple, false, true},   // a monk
         {RampId::kSlate, RampId::kSkin, RampId::kTeal, true, true},     // the priest
     };
-    const Look& look = kLooks[who % std::size(kLooks)];
+    const Look& look = kLooks[who < 5 ? who : 5 + (who - 5) % 3];
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float cx = x + w / 2, headY = y + h * 0.42f, r = std::min(w, h) * 0.3f;
     // shoulders, then the head, hair and features

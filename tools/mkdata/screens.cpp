@@ -393,7 +393,7 @@ constexpr Picture kScreens[] = {
     {"finfrpal", Form::kPalette, 0, 0, Art::kNone},
     {"vm_titl", Form::kPatch, 320, 96, Art::kLogo, 0, "VEXMOOR"},
     {"vm_wrld", Form::kPatch, 320, 200, Art::kScene, static_cast<int>(Scene::kNight)},
-    {"qbbhead1", Form::kPatch, 64, 64, Art::kEmblem, 4},
+    {"qbbhead1", Form::kPatch, 64, 64, Art::kPortrait, 1, "head"},
     {"quorlem", Form::kPatch, 320, 120, Art::kLogo, 1, "QUORLEM"},
     {"oneyear", Form::kPatch, 320, 24, Art::kLabel, 1, "ONE YEAR LATER"},
     {"budgcut", Form::kPatch, 300, 32, Art::kLabel, 1, "A SMALL BUDGET PRODUCTION"},
@@ -632,12 +632,16 @@ void DrawFragCell(Bitmap& b, int who, std::string_view look) {
     if (who >= 0) Face(b, 1, 1, 12, 14, who, look == "neg");
 }
 
-void DrawPortrait(Bitmap& b, int who, bool grim, Form form) {
+void DrawPortrait(Bitmap& b, int who, bool grim, bool head, Form form) {
     if (b.width == 60) {  // the status bar's: a name plate and the face at its right
         b = Plaque(b.width, b.height, RampId::kSteel, 0.45f, false, 1, 50 + who);
         Inset(b, 1, 1, 43, 14, RampId::kNight, 0.3f, true, 51);
         Inset(b, 44, 0, 16, 16, RampId::kSky, 0.5f, true, 52);
         Face(b, 44, 0, 16, 16, who, grim);
+        return;
+    }
+    if (head) {  // the head alone, to bounce about the screen
+        Face(b, 0, 0, b.width, b.height * 5 / 4, who, grim);
         return;
     }
     b = Landscape(b.width, b.height, Scene::kStone, 70 + who);
@@ -900,7 +904,7 @@ Bitmap Paint(const Picture& p, const std::string& name) {
             DrawIcon(b, p.art, p.variant, text == "v");
             break;
         case Art::kPortrait:
-            DrawPortrait(b, p.variant, text == "grim", p.form);
+            DrawPortrait(b, p.variant, text == "grim", text == "head", p.form);
             break;
         case Art::kFragCell:
             DrawFragCell(b, p.variant, text);
@@ -1184,9 +1188,20 @@ void AddScreens(Archive& archive) {
 
 std::optional<Bitmap> PreviewScreenLump(const Lump& lump) {
     if (auto font = PreviewFont(lump)) return font;
+    const Bytes& d = lump.data;
+    // the films' backgrounds: a column picture after its size and origin
+    if (lump.name.rfind("MV", 0) == 0 && d.size() >= 8) {
+        const int w = d[0] | d[1] << 8, h = d[2] | d[3] << 8;
+        if (d.size() == 8u + static_cast<size_t>(w) * h) {
+            Bitmap b(w, h);
+            for (int x = 0; x < w; ++x) {
+                for (int y = 0; y < h; ++y) b.At(x, y) = d[8 + static_cast<size_t>(x) * h + y];
+            }
+            return b;
+        }
+    }
     for (const auto& [name, p] : AllPictures()) {
         if (Upper(name) != lump.name) continue;
-        const Bytes& d = lump.data;
         switch (p.form) {
             case Form::kPlanar: {
                 Bitmap b(d[0] * 4, d[1]);
