@@ -236,6 +236,35 @@ TEST_F(ScreensTest, EveryPictureHasItsFormAndFitsWhereItIsDrawn) {
     }
 }
 
+// The captions of the pages that draw pictures for their items, in the large menu font's line
+// at the least indent any page gives them.
+constexpr const char* kCaptions[] = {
+    "deluder",  "eluder",   "gravity",  "hunter",   "normal",   "speed",    "tag",      "ammoper",
+    "autoadj",  "b_1",      "b_10",     "b_100",    "b_11",     "b_2",      "b_21",     "b_25",
+    "b_250",    "b_30",     "b_4000",   "b_5",      "b_50",     "b_500",    "b_99",     "b_bright",
+    "b_char",   "b_danger", "b_dark",   "b_fast",   "b_fog",    "b_friend", "b_gunf",   "b_health",
+    "b_high",   "b_inf",    "b_kill",   "b_light",  "b_low",    "b_mines",  "b_normal", "b_one",
+    "b_period", "b_randb",  "b_random", "b_rndwpn", "b_rpawn",  "b_weap",   "battle",   "bobbin",
+    "bplay",    "cntl",     "collect",  "comopt",   "ctl_cus",  "ctl_gpd",  "ctl_jen",  "ctl_jp2",
+    "ctl_mic",  "ctl_mse",  "ctl_thr",  "custom1",  "custom2",  "custom3",  "cyberman", "danger",
+    "detail",   "double",   "euopt",    "fandc",    "fxvolumn", "hidtl",    "hitp",     "lightdim",
+    "lightl",   "lowdtl",   "mcpass",   "meddtl",   "menuspd",  "mepass",   "mm_opt10", "mm_opt11",
+    "mm_opt2",  "mm_opt3",  "mm_opt5",  "mm_opt7",  "mm_opt8",  "mm_opt9",  "muvolumn", "name1",
+    "new11",    "new14",    "new21",    "new24",    "new31",    "new34",    "ordrinfo", "playteam",
+    "pntgoal",  "radical",  "scaven",   "scorem",   "spball",   "stk_1",    "stk_4",    "timel",
+    "uopt",     "valot",    "vexcess",  "vlevel",   "vnone",    "vsome"};
+
+TEST_F(ScreensTest, MenuCaptionsArePostPicturesThatFitALineOfTheBoard) {
+    for (const char* name : kCaptions) {
+        const int i = Index(name);
+        ASSERT_GE(i, 0) << name;
+        const auto size = SizeOf(Data(i), Kind::kPatch);
+        ASSERT_TRUE(size) << name;
+        EXPECT_LE(size->height, 15) << name;
+        EXPECT_LE(24 + size->width, 287) << name;
+    }
+}
+
 TEST_F(ScreensTest, FontsPassTheGameChecksAndFitTheirLines) {
     struct FontRule {
         const char* name;
