@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -19,6 +20,8 @@
 #include "base/wad.h"
 #include "generators.h"
 #include "sound/songs.h"
+#include "sound/sounds.h"
+#include "state/settings.h"
 #include "support/test_archive.h"
 
 namespace zorv::mkdata {
@@ -97,6 +100,53 @@ TEST_F(TauntFile, IsAnArchiveThatTheGameOpensAfterTheMainOne) {
     const int marker = W_GetNumForName("REMOSTRT");
     EXPECT_EQ(marker, 1);
     EXPECT_EQ(W_NumLumps(), marker + 11);
+}
+
+// The archive's sounds and the taunt set, opened as the game opens them, with the effects
+// front end started on them.
+class GameSounds : public test::ArchiveTest {
+protected:
+    void SetUp() override {
+        ArchiveTest::SetUp();
+        Archive archive;
+        AddSoundsAndSongs(archive, {});
+        archive.Write(dir.Path("VESPRIN.WAD"));
+        WriteTaunts({"", dir.Path("")});
+        const std::string wad = dir.Path("VESPRIN.WAD"), taunts = dir.Path("REMOTE1.ZVS");
+        const char* files[] = {wad.c_str(), taunts.c_str(), nullptr};
+        W_InitMultipleFiles(files);
+        FXMode = 6;
+        NumVoices = 8;
+        NumChannels = 2;
+        NumBits = 16;
+        if (SD_Startup(false) != 0 || !SD_Started) GTEST_SKIP() << FX_ErrorString(FX_Error);
+    }
+    void TearDown() override {
+        SD_Shutdown();
+        // Start-up turned the table's lump offsets into lump numbers; the generator reads the
+        // offsets.
+        sounds = table;
+        ArchiveTest::TearDown();
+    }
+    const std::array<sound_t, NUMSOUNDS> table = sounds;
+};
+
+TEST_F(GameSounds, EverySoundWithALumpPlaysItsOwn) {
+    const int first = W_GetNumForName("DIGISTRT") + 1;
+    for (int32_t row = 0; row < SD_LASTSOUND; ++row) {
+        if (sounds[row].snds[0] < 0) continue;
+        const int32_t lump = SoundNumber(row);
+        if (row >= SD_REMOTEM1SND) {
+            const char* name = W_GetNameForNum(lump);
+            EXPECT_EQ(std::string(name, strnlen(name, 8)),
+                      "TAUNT" + std::to_string(row - SD_REMOTEM1SND + 1));
+        } else {
+            EXPECT_GE(lump, first) << row;
+            EXPECT_LT(lump, first + SoundEffectCount()) << row;
+        }
+        EXPECT_GT(SD_Play(row), 0) << row;
+        SD_StopAllSounds();
+    }
 }
 
 TEST(SoundFiles, SoxDecodesEachFormAtTheSoundRate) {

@@ -286,7 +286,10 @@ Bytes Song(int row) {
         const int phrase = bar / 4;
         const int within = bar % 4;
         const bool last = bar == bars - 1;
-        const int root = last ? 0 : progression[within];
+        // The chord's root in whichever octave lies nearer the tonic, so that the tune follows
+        // the chords by small steps.
+        const int degree = last ? 0 : progression[within];
+        const int root = degree > 3 ? degree - 7 : degree;
         if (last) {
             track.Note(kLeadChannel, bar * kTicksPerBar, kTicksPerBar - 8,
                        KeyOf(style, style.key, 0), 90);

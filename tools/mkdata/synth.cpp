@@ -124,7 +124,7 @@ float VoiceSample(const Layer& layer, float t, float phase, Random& random,
     // The syllable's shape: a quick onset with a consonant click, a held vowel, a short fall.
     const float shape =
         std::min(1.0f, within / 0.12f) * std::min(1.0f, (1 - within) / 0.25f + 0.2f);
-    const float consonant = within < 0.04f ? breath * 0.6f : 0.0f;
+    const float consonant = within < 0.04f ? breath * 0.3f : 0.0f;
     return out * 6 * shape + consonant;
 }
 
