@@ -22,6 +22,8 @@
 #include "state/settings.h"
 #include "state/setup_files.h"
 #include "support/test_archive.h"
+#include "world/map.h"
+#include "world/statics.h"
 
 namespace zorv {
 namespace {
@@ -34,6 +36,10 @@ protected:
         ArchiveTest::SetUp();
         const char* data = std::getenv("ZORV_DATA");
         if (data == nullptr) GTEST_SKIP() << "ZORV_DATA names no data set";
+        // Other tests of this program point the planes and lists at their own fixtures.
+        mapplanes = {};
+        firstactivestat = nullptr;
+        firstactive = nullptr;
         W_InitFile((std::string(data) + "/VESPRIN.WAD").c_str());
         host::Reset();
         SetZorvScreenRes(320, 200);

@@ -35,6 +35,13 @@ protected:
         Look(5.5, 10.5, 0);
     }
 
+    void TearDown() override {
+        firstactivestat = nullptr;
+        firstactive = nullptr;
+        player = nullptr;
+        RenderTest::TearDown();
+    }
+
     std::vector<TestLump> Lumps() override {
         auto lumps = RenderTest::Lumps();
         lumps.push_back({"SHAPSTRT", {}});
@@ -143,8 +150,6 @@ TEST_F(VisibleTest, ActorsAreListedButNotTheViewerNorThoseWithoutAPicture) {
     // A player in god mode is drawn in a flickering solid colour.
     EXPECT_EQ(vislist[2].shapesize, VIS_SOLID);
     EXPECT_EQ(vislist[2].h2 & ~7, 0xF0);
-    player = nullptr;
-    firstactive = nullptr;
 }
 
 TEST_F(VisibleTest, PictureOutsideTheSpriteRangeIsFatal) {
