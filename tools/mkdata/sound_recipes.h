@@ -392,12 +392,12 @@ constexpr Recipe kRattle = {{{
     {.source = S::Noise, .length = 0.6f, .pitch = 1800, .decay = 0.2f, .gain = 0.5f, .pulse = 18},
 }}};
 constexpr Recipe kThunder = {{{
-    {.source = S::Noise, .length = 0.08f, .attack = 0.001f, .decay = 0.02f},
+    {.source = S::Noise, .length = 0.08f, .attack = 0.001f, .decay = 0.02f, .gain = 0.5f},
     {.source = S::Noise,
      .length = 1.6f,
      .attack = 0.05f,
      .decay = 0.6f,
-     .gain = 1.5f,
+     .gain = 5,
      .lowpass = 300,
      .lowpassEnd = 120,
      .pulse = 3},
