@@ -105,6 +105,12 @@ inline void VocNewFormat(std::vector<uint8_t>& out, uint32_t rate, uint8_t bits,
     Put32(out, 0);
     out.insert(out.end(), samples.begin(), samples.end());
 }
+// More samples at the rate and size of the sound block before.
+inline void VocContinuation(std::vector<uint8_t>& out, const std::vector<uint8_t>& samples) {
+    out.push_back(2);
+    Put24(out, static_cast<uint32_t>(samples.size()));
+    out.insert(out.end(), samples.begin(), samples.end());
+}
 inline void VocSilence(std::vector<uint8_t>& out, uint16_t length) {
     out.push_back(3);
     Put24(out, 3);

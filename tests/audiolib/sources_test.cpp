@@ -147,6 +147,7 @@ TEST_F(SourceTest, VocBlocksThatCannotPlayAreSkippedAndNothingSpins) {
     Start(1, 16);
     auto tone16 = Tone16(300, 441, 11025);
     auto file = VocHeader();
+    VocContinuation(file, tone16);            // more of a sound that has no rate yet
     VocNewFormat(file, 11025, 8, 1, tone16);  // packed
     VocNewFormat(file, 0, 8, 0, tone16);      // no rate
     VocRepeat(file, 0xFFFF);                  // a repeat of nothing but silence

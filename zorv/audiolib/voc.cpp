@@ -117,6 +117,8 @@ playbackstatus MV_GetNextVOCBlock(VoiceNode& voice) {
                 break;
             }
             case VocContinuation:
+                // Before any sound block there is no rate: the voice would never move on.
+                if (voice.SamplingRate == 0) break;
                 if (PlayBlock(voice, data, size) == KeepPlaying) return KeepPlaying;
                 break;
             case VocRepeatStartBlock: {
