@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "audiolib/driver.h"
 #include "audiolib/fx_man.h"
 #include "audiolib/music.h"
 #include "base/dos.h"
@@ -89,6 +90,13 @@ void Show8250Warning() {
     WaitForConsoleKey();
 }
 
+// The sound library's own text for a device that could not be opened names no reason: the
+// driver's does.
+void ReportNoAudioDevice() {
+    if (quiet || DSL_ErrorCode == DSL_Ok) return;
+    std::printf("%s The game plays on without sound.\n", DSL_ErrorString(DSL_Error));
+}
+
 void StartSound() {
     if (IS8250) {
         Show8250Warning();
@@ -102,12 +110,18 @@ void StartSound() {
         return;
     }
     if (!quiet) std::printf("SD_SetupFXCard: ");
-    const int32_t card = SD_SetupFXCard(&NumVoices, &NumBits, &NumChannels);
+    // The card's limits; the player's voices, bits and channels stay as the settings give them.
+    int32_t maxvoices = 0, maxbits = 0, maxchannels = 0;
+    const int32_t card = SD_SetupFXCard(&maxvoices, &maxbits, &maxchannels);
     if (!quiet) std::printf("%s\n", FX_ErrorString(-1));
-    if (card != 0) return;
+    if (card != 0) {
+        ReportNoAudioDevice();
+        return;
+    }
     if (!quiet) std::printf("SD_Startup: ");
-    SD_Startup(false);
+    const int32_t status = SD_Startup(false);
     if (!quiet) std::printf("%s\n", FX_ErrorString(-1));
+    if (status != 0) ReportNoAudioDevice();
 }
 
 void ReadCurrentDirectory() {
