@@ -16,7 +16,7 @@ namespace {
 
 constexpr byte kFloorTexel = 9;
 constexpr byte kCeilingTexel = 7;
-constexpr byte kUntouched = 99;
+constexpr byte kUntouched = 250;  // above every sky pixel
 
 std::vector<uint8_t> Flat(byte texel) {
     std::vector<uint8_t> out(8 + 128 * 128, texel);
@@ -122,6 +122,19 @@ TEST_F(PlanesTest, FloorAndCeilingMeetEveryPostAndSkipTheHorizon) {
             ASSERT_EQ(Pixel(x, y), want) << x << ", " << y;
         }
     }
+}
+
+TEST_F(PlanesTest, FullSkyCoversTheViewAndTheMapTileSamplesIt) {
+    Icons(234, 450);  // centerskypost 94
+    SetPlaneViewSize();
+    centery = viewheight / 2;
+    DrawFullSky();
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), kUntouched), 0);
+    std::vector<byte> tile(64 * 64);
+    MakeSkyTile(tile.data());
+    EXPECT_EQ(tile[0], 94 / 2);
+    // Column 63 of the tile samples row 63 * 3.125 = 196 below the horizon post: row 290.
+    EXPECT_EQ(tile[63], 100 + (290 - 200) / 2);
 }
 
 TEST_F(PlanesTest, LookingFarUpKeepsTheSkyInsideItsColumns) {
