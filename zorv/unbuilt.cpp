@@ -66,6 +66,7 @@
 #include "world/push_walls.h"
 #include "world/spawn_locations.h"
 #include "world/statics.h"
+#include "world/upcalls.h"
 #include "render/upcalls.h"
 #include "hud/message_drawing.h"
 
@@ -99,8 +100,6 @@ void DrawGameString(int32_t, int32_t, const char*, boolean) {}
 std::array<maskedwallobj_t*, MAXMASKED> maskobjlist;
 maskedwallobj_t *FIRSTMASKEDWALL, *LASTMASKEDWALL;
 animmaskedwallobj_t *FIRSTANIMMASKEDWALL, *LASTANIMMASKEDWALL;
-std::array<pwallobj_t*, MAXPWALLS> pwallobjlist;
-int32_t pwallnum;
 std::array<animwall_t, MAXANIMWALLS> animwalls;
 
 // Actors, player, battle and commands: callees of later work.
@@ -216,6 +215,9 @@ int32_t AddMessage(const char*, int32_t) {
     return 0;
 }
 std::array<byte, MAXTOUCHPLATES> TRIGGER;
+const std::array<touchaction_t, NUMTOUCHPLATEACTIONS> touchactions{};
+void ShowPushWallEscape() {}
+void Link_To_Touchplate(word, word, touchaction_t, touchaction_t, intptr_t, int32_t) {}
 zorvcom_t* zorvcom;
 
 // The level set-up's callees and the level tables they fill.
@@ -223,9 +225,6 @@ std::array<int32_t, NUMAREAS> LightsInArea;
 std::array<wall_t, MAXSWITCHES> switches;
 wall_t* lastswitch = switches.data();
 int32_t maskednum;
-void SetupPushWalls() {}
-void SetupPushWallLinks() {}
-void ActivateAllPushWalls() {}
 void SetupMaskedWalls() {}
 void FixMaskedWallAreaNumbers() {}
 void MakeMaskedWallActive(maskedwallobj_t*) {}
@@ -333,7 +332,6 @@ void BATTLE_Init(int32_t, int32_t) {}
 void BATTLE_Shutdown() {}
 void StopWind() {}
 void PrintMapStats() {}
-void MovePWalls() {}
 void TriggerStuff() {}
 void CheckCriticalStatics() {}
 void DoSprites() {}

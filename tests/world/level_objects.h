@@ -59,6 +59,7 @@ protected:
     // Sets the level up: walls, doors, push walls and elevators, and the doors' areas.
     void Build(std::string_view source) {
         current = source;
+        gamestate = gametype{};
         Reset();
         insetupgame = true;
         SetupDoors();
