@@ -4,6 +4,7 @@
 
 #include "support/fatal.h"
 #include "world/level_objects.h"
+#include "world/plates.h"
 #include "world/tile_codes.h"
 
 namespace zorv {
@@ -243,6 +244,31 @@ TEST_F(LevelObjectsTest, AMapWithAMisplacedMovingWallIsRefused) {
             std::string("legend\n") + c.legend + "\nmap\n#####\n#####\n#>W.#\n#####\n";
         EXPECT_FATAL(Build(map), c.error) << c.legend;
     }
+}
+
+TEST_F(LevelObjectsTest, AWallLinkedOffTheMapOrToNoPlateIsRefused) {
+    struct Case {
+        const char* legend;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"W = wall 5, pushwall east, p2 0x8002",
+         "The pushwall at x=2 y=2 is linked to x=128 y=2, outside the map"},
+        {"W = wall 5, pushwall east, p2 0x0302",
+         "tried to link a pushwall at x=2 y=2 to a non-existent touchplate"},
+        {"W = wall 5, turbowall east, p2 0x0302",
+         "tried to link a turbomovewall at x=2 y=2 to a non-existent"},
+        {"W = wall 5, movewall east, p2 0x0302",
+         "tried to link a movewall at x=2 y=2 to a non-existent"},
+    };
+    for (const Case& c : cases) {
+        Build(std::string("legend\n") + c.legend + "\nmap\n#####\n#####\n#>W.#\n#####\n");
+        EXPECT_FATAL(SetupPushWallLinks(), c.error) << c.legend;
+    }
+    // With a plate on the tile the link is made.
+    touchindices[3][2] = 1;
+    SetupPushWallLinks();
+    touchindices[3][2] = 0;
 }
 
 TEST_F(LevelObjectsTest, ASavedGameResumesAPushWhereItWas) {

@@ -362,9 +362,16 @@ void SetupPushWallLinks() {
         if (!OnMap(tx, ty))
             Error("The %s at x=%d y=%d is linked to x=%d y=%d, outside the map", what, pw.tilex,
                   pw.tiley, tx, ty);
-        if (touchindices[tx][ty] == 0)
-            Error("tried to link a %s at x=%d y=%d to a non-existent touchplate\n", what, pw.tilex,
+        if (touchindices[tx][ty] == 0) {
+            if (kind == kPushWall)
+                Error("tried to link a pushwall at x=%d y=%d to a non-existent touchplate\n",
+                      pw.tilex, pw.tiley);
+            if (kind == kTurboWall)
+                Error("tried to link a turbomovewall at x=%d y=%d to a non-existent touchplate\n",
+                      pw.tilex, pw.tiley);
+            Error("tried to link a movewall at x=%d y=%d to a non-existent touchplate\n", pw.tilex,
                   pw.tiley);
+        }
         const touchaction_t action =
             touchactions[kind == kPushWall ? TA_ACTIVATEPUSHWALL : TA_ACTIVATEMOVEWALL];
         Link_To_Touchplate(static_cast<word>(tx), static_cast<word>(ty), action, nullptr, i, 0);
