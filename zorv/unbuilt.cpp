@@ -189,14 +189,17 @@ const statetype s_bouldersink1 = {0, 0, 0, nullptr, 0, &s_bouldersink1};
 const statetype s_darkmonkredhead = {0, 0, 0, nullptr, 0, &s_darkmonkredhead};
 const statetype s_darkmonkredlink = {0, 0, 0, nullptr, 0, &s_darkmonkredlink};
 const statetype s_megaremove = {0, -1, 0, nullptr, 0, nullptr};
+const statetype s_gunsmoke1 = {0, -1, 0, nullptr, 0, nullptr};
+const statetype s_itemspawn1 = {0, -1, 0, nullptr, 0, nullptr};
+std::array<statobj_t*, MAXBULLETS> BulletHoles;
+void SetupBulletHoleLink(int32_t, statobj_t*) {}
+int32_t GetRespawnTimeForItem(int32_t) {
+    return 0;
+}
+boolean LevelFog() {
+    return fog != 0;
+}
 // Level objects not built yet.
-statobj_t *FIRSTSTAT, *LASTSTAT;
-statobj_t* sprites[MAPSIZE][MAPSIZE];
-const std::array<statinfo, NUMSTATS + 1> stats{};
-void SpawnStatic(int32_t, int32_t, int32_t, int32_t) {}
-void RemoveStatic(statobj_t*) {}
-void MakeStatActive(statobj_t*) {}
-void MakeStatInactive(statobj_t*) {}
 // No platform on the tile.
 int32_t PlatformHeight(int32_t, int32_t) {
     return -10;
@@ -218,10 +221,10 @@ std::array<byte, MAXTOUCHPLATES> TRIGGER;
 const std::array<touchaction_t, NUMTOUCHPLATEACTIONS> touchactions{};
 void ShowPushWallEscape() {}
 void Link_To_Touchplate(word, word, touchaction_t, touchaction_t, intptr_t, int32_t) {}
+void ClockLink(touchaction_t, touchaction_t, intptr_t, int32_t) {}
 zorvcom_t* zorvcom;
 
 // The level set-up's callees and the level tables they fill.
-std::array<int32_t, NUMAREAS> LightsInArea;
 std::array<wall_t, MAXSWITCHES> switches;
 wall_t* lastswitch = switches.data();
 int32_t maskednum;
@@ -231,18 +234,15 @@ void MakeMaskedWallActive(maskedwallobj_t*) {}
 void MakeMaskedWallInactive(maskedwallobj_t*) {}
 void SetupClocks() {}
 void SetupDoorLinks() {}
-void InitStaticList() {}
 void InitAnimatedWallList() {}
 void SetupAnimatedWall(int32_t) {}
 void SpawnSwitchThingy(int32_t, int32_t) {}
 void SetupActors() {}
 void SetupRandomActors() {}
-void SetupStatics() {}
 void SetupInanimateActors() {}
-void SetupLights() {}
-void Illuminate() {}
 void SetupPreCache() {}
 void PreCacheLump(int32_t, int32_t, int32_t) {}
+void PreCacheGroup(int32_t, int32_t, int32_t) {}
 void PreCachePlayers() {}
 void PreCache() {}
 void DrawPreCache() {}
@@ -333,15 +333,12 @@ void BATTLE_Shutdown() {}
 void StopWind() {}
 void PrintMapStats() {}
 void TriggerStuff() {}
-void CheckCriticalStatics() {}
-void DoSprites() {}
 void DoAnimatedMaskedWalls() {}
 void AnimateWalls() {}
 std::array<str_clock, MAXCLOCKS> Clocks{};
 int32_t numclocks = 0;
 
-// The renderer's callees of the status bar, the messages, the screen effects and the menus, and
-// the light words of the level's light sources.
+// The renderer's callees of the status bar, the messages, the screen effects and the menus.
 void ScreenShake() {}
 void DrawStats() {}
 void DrawPause() {}
@@ -353,9 +350,6 @@ void ScaleAndRotateBuffer(int32_t, int32_t, int32_t, int32_t, int32_t) {}
 boolean MenuIsShown() {
     return false;
 }
-uint32_t* lights;
-boolean lightsource;
 
-statobj_t *firstactivestat, *lastactivestat;
 
 }  // namespace zorv

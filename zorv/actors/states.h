@@ -48,6 +48,7 @@ extern const statetype s_deadwait, s_gutwait;
 
 // Effects.
 extern const statetype s_explosion1, s_grexplosion1, s_staticexplosion1;
+extern const statetype s_gunsmoke1, s_itemspawn1;
 extern const statetype s_altexplosion1;  // the low-memory explosion
 extern const statetype s_megaremove;     // disappears at the end of its next tic
 extern const statetype s_basemarker1;    // marks a team's base in Capture the Morvek

@@ -1,6 +1,7 @@
 // The player's weapons: firing, choosing and raising them, and their pictures' motion.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "actors/actor.h"
@@ -21,5 +22,12 @@ int32_t WeaponScreenHeight(int32_t weapon);
 
 // The battle rules changed who may carry guns.
 void SetWhoHaveWeapons();
+
+struct statobj_t;
+// The ring of bullet holes on walls; MISCVARS->BulletHoleNum is its next slot.
+constexpr int MAXBULLETS = 64;
+extern std::array<statobj_t*, MAXBULLETS> BulletHoles;
+// Puts a restored bullet hole back in its slot of the ring.
+void SetupBulletHoleLink(int32_t num, statobj_t* item);
 
 }  // namespace zorv

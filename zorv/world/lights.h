@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "actors/actor.h"
@@ -19,7 +20,10 @@ extern std::array<int32_t, NUMAREAS> LightsInArea;
 
 void TurnOnLight(int32_t x, int32_t y);
 void TurnOffLight(int32_t x, int32_t y);
-void ActivateLight(statobj_t* light);
-void DeactivateLight(statobj_t* light);
+// Clears the light words around (x, y) that no other light source touches.
+void DoLights(int32_t x, int32_t y);
+// Touchplate actions on a light static: it lights (its picture one on) or goes dark.
+void ActivateLight(intptr_t light);
+void DeactivateLight(intptr_t light);
 
 }  // namespace zorv
