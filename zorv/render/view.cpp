@@ -187,7 +187,8 @@ void SetupScreen(boolean flip) {
     if (viewsize < kLargestFramedSize) {
         const auto* tile = W_CacheLumpName<const pic_t>("backtile", PU_CACHE, Cvt_pic_t, 1);
         DrawTiledRegion(0, kTopBarHeight, iGLOBAL_SCREENWIDTH,
-                        iGLOBAL_SCREENHEIGHT - kTopBarHeight - kBottomBarHeight, 0, 0, tile);
+                        iGLOBAL_SCREENHEIGHT - kTopBarHeight - kBottomBarHeight, 0, kTopBarHeight,
+                        tile);
         if (viewsize == 0) DrawCPUJape();
     }
     DrawPlayScreen(true);
