@@ -223,6 +223,9 @@ TEST_F(LevelFiles, AUserLevelFileIsReadInItsOwnFolder) {
     GetMapFileName(name, sizeof(name));
     EXPECT_STREQ(name, "MINE.ZVL");
     EXPECT_EQ(std::filesystem::current_path(), before);
+
+    std::snprintf(GameLevels.path, sizeof(GameLevels.path), "%s", dir.Path("gone").c_str());
+    EXPECT_FATAL(LoadZorvMap(1), "ERROR : Can't change to alternate directory");
 }
 
 TEST_F(LevelFiles, BattleGamesPreferTheBattleFileThenTheUserFileThenTheDefault) {

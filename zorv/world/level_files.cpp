@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -118,14 +120,17 @@ MapSource ChooseMapSource() {
 }
 
 // A user file is read in its own folder. The folder is joined to the name rather than entered,
-// so that the current directory never changes.
+// so that the current directory never changes; a folder that could not be entered is refused.
 void SourcePath(const MapSource& source, char* path) {
     if (source.folder == nullptr || source.folder[0] == '\0') {
         std::snprintf(path, PATH_BUFFER, "%s", source.file);
         FixFilePath(path);
-    } else {
-        GetPathFromEnvironment(path, source.folder, source.file);
+        return;
     }
+    std::error_code error;
+    if (!std::filesystem::is_directory(source.folder, error))
+        Error("ERROR : Can't change to alternate directory %s!\n", source.folder);
+    GetPathFromEnvironment(path, source.folder, source.file);
 }
 
 }  // namespace
