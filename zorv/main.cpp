@@ -4,5 +4,5 @@
 #include "game/startup.h"
 
 int main(int argc, char* argv[]) {
-    return zorv::ZorvMain(argc, argv);
+    return zorv::SDL_main(argc, argv);
 }

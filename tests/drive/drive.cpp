@@ -156,5 +156,5 @@ int main(int argc, char* argv[]) {
     std::vector<char*> gameargs = {argv[0]};
     for (int i = 2; i < argc; i++) gameargs.push_back(argv[i]);
     gameargs.push_back(nullptr);
-    return ZorvMain(static_cast<int>(gameargs.size()) - 1, gameargs.data());
+    return SDL_main(static_cast<int>(gameargs.size()) - 1, gameargs.data());
 }

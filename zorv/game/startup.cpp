@@ -150,7 +150,7 @@ void Init_Tables() {
     if (!quiet) std::printf("ZV_MAIN: Fonts Initialized\n");
 }
 
-int ZorvMain(int argc, char* argv[]) {
+int SDL_main(int argc, char* argv[]) {
     _argc = argc;
     _argv = argv;
     std::signal(SIGSEGV, crash_print);

@@ -21,7 +21,7 @@ extern byte* updateptr;
 
 // Brings every subsystem up in order and enters the outer game loop; returns only when start-up
 // cannot go on.
-int ZorvMain(int argc, char* argv[]);
+int SDL_main(int argc, char* argv[]);
 // The palette, the fonts and the update tables.
 void Init_Tables();
 // A new game at once, for NOW; never returns.
