@@ -1,9 +1,12 @@
 // Bodies of calls whose modules are not written yet. Each is removed when its module exists.
 #include <cstdlib>
+#include "actors/bosses/dark_snake.h"
+#include "actors/bosses/robot_boss.h"
 #include "actors/damage.h"
 #include "actors/enemies/collectors.h"
 #include "actors/enemies/enemy_moves.h"
 #include "actors/hazards/devices.h"
+#include "actors/hazards/hazards.h"
 #include "actors/spawning.h"
 #include "actors/states.h"
 #include "actors/upcalls.h"
@@ -15,6 +18,7 @@
 #include "game/screenshots.h"
 #include "gfx/upcalls.h"
 #include "hud/chat.h"
+#include "hud/message_drawing.h"
 #include "hud/status_bar.h"
 #include "input/upcalls.h"
 #include "level/map_objects.h"
@@ -47,6 +51,7 @@
 #include "render/light_levels.h"
 #include "render/planes.h"
 #include "render/scalers.h"
+#include "render/upcalls.h"
 #include "render/visible.h"
 #include "sequences/end_game.h"
 #include "sequences/movies.h"
@@ -67,8 +72,6 @@
 #include "world/spawn_locations.h"
 #include "world/statics.h"
 #include "world/upcalls.h"
-#include "render/upcalls.h"
-#include "hud/message_drawing.h"
 
 namespace zorv {
 
@@ -237,9 +240,6 @@ void SetupDoorLinks() {}
 void InitAnimatedWallList() {}
 void SetupAnimatedWall(int32_t) {}
 void SpawnSwitchThingy(int32_t, int32_t) {}
-void SetupActors() {}
-void SetupRandomActors() {}
-void SetupInanimateActors() {}
 void SetupPreCache() {}
 void PreCacheLump(int32_t, int32_t, int32_t) {}
 void PreCacheGroup(int32_t, int32_t, int32_t) {}
@@ -252,6 +252,28 @@ void GetEpisode(int32_t) {}
 void SetupPlayScreen() {}
 void RespawnEluder() {}
 void SpawnNewObj(int32_t, int32_t, const statetype*, classtype) {}
+void SpawnStand(classtype, int32_t, int32_t, int32_t, int32_t) {}
+void SpawnPatrol(classtype, int32_t, int32_t, int32_t) {}
+void SpawnSneaky(int32_t, int32_t) {}
+void SpawnGunThingy(classtype, int32_t, int32_t, int32_t) {}
+void SpawnFourWayGun(int32_t, int32_t) {}
+void SpawnPushColumn(int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void SpawnDisk(int32_t, int32_t, int32_t, boolean) {}
+const statetype s_elevdisk{};
+const statetype s_diskmaster{};
+void SpawnSpring(int32_t, int32_t) {}
+void SpawnWallfire(int32_t, int32_t, int32_t) {}
+void SpawnBlade(int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void SpawnBoulder(int32_t, int32_t, int32_t) {}
+void SpawnFirejet(int32_t, int32_t, int32_t, int32_t) {}
+void SpawnSpear(int32_t, int32_t, int32_t) {}
+void SpawnCrushingColumn(int32_t, int32_t, int32_t) {}
+const statetype s_gas1{};
+void EnableObject(intptr_t) {}
+void DisableObject(intptr_t) {}
+void SpawnMultiSpriteActor(classtype, int32_t, int32_t, int32_t) {}
+void SpawnSnake(int32_t, int32_t) {}
+void PreCacheActor(int32_t, int32_t) {}
 const statetype s_basemarker1{};
 
 // The game flow's callees.
@@ -350,6 +372,5 @@ void ScaleAndRotateBuffer(int32_t, int32_t, int32_t, int32_t, int32_t) {}
 boolean MenuIsShown() {
     return false;
 }
-
 
 }  // namespace zorv
