@@ -34,6 +34,7 @@ respawn_t *firstrespawn, *lastrespawn;
 statobj_t* sprites[MAPSIZE][MAPSIZE];
 int32_t statcount;
 int32_t BaseMarkerZ;
+statobj_t* touchsprite;
 
 namespace {
 
@@ -186,6 +187,7 @@ void NumberTouchSign(const statobj_t* stat) {
 // plates that switch it.
 void ForgetStatic(statobj_t* stat) {
     if (sprites[stat->tilex][stat->tiley] == stat) sprites[stat->tilex][stat->tiley] = nullptr;
+    if (touchsprite == stat) touchsprite = nullptr;
     for (statobj_t*& hole : BulletHoles)
         if (hole == stat) hole = nullptr;
     for (statobj_t*& body : DEADPLAYER)

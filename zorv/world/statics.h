@@ -182,6 +182,8 @@ extern respawn_t *firstrespawn, *lastrespawn;
 extern statobj_t* sprites[MAPSIZE][MAPSIZE];
 extern int32_t statcount;
 extern int32_t BaseMarkerZ;
+// The touch pillar that the boss Dirida is heading for.
+extern statobj_t* touchsprite;
 
 void AddStatic(statobj_t* stat);
 void RemoveStatic(statobj_t* stat);
