@@ -227,7 +227,7 @@ TEST_F(WeaponTest, EachWeaponShowsItsPictureForTheCharacter) {
 TEST_F(WeaponTest, WeaponsOutsideTheTablesAreFatal) {
     EXPECT_FATAL(Hold(15, 0, 0), "Weapon shapenum out of range");
     EXPECT_FATAL(Hold(13, 0, 0), "Illegal weapon value = 13");
-    EXPECT_FATAL(Hold(12, 0, 30), "illegal weapon shapenum [0-9]+, index 12, weaponframe 30");
+    EXPECT_FATAL(Hold(12, 0, 30), "illegal weapon shapenum [0-9]+, index 13, weaponframe 30");
 }
 
 }  // namespace

@@ -466,7 +466,8 @@ void DrawPlayerWeapon() {
     }
     const int32_t base = weapon == 0 ? pistols.one : weaponshape[weapon - 2];
     const int32_t shape = gunsstart + base + frame;
-    CheckWeaponPicture(shape, weapon, frame);
+    // The table of weapon pictures counts from one entry before the pistol.
+    CheckWeaponPicture(shape, weapon + 1, frame);
     one(xd, yd, shape);
 }
 
