@@ -143,6 +143,21 @@ int32_t MUSIC_PlaySongZorv(const uint8_t* song, int32_t size, int32_t loopflag) 
     return 0;
 }
 
+bool MUSIC_CanPlaySongs(std::string& why) {
+    // One quarter note of middle C, then the end of the track.
+    static constexpr uint8_t kProbe[] = {'M', 'T', 'h', 'd',  0,   0,   0, 6,    0,    0,  0, 1,
+                                         0,   96,  'M', 'T',  'r', 'k', 0, 0,    0,    12, 0, 0x90,
+                                         60,  100, 96,  0x80, 60,  0,   0, 0xFF, 0x2F, 0};
+    SDL_RWops* source = SDL_RWFromConstMem(kProbe, sizeof kProbe);
+    Mix_Music* probe = source != nullptr ? Mix_LoadMUS_RW(source) : nullptr;
+    if (probe == nullptr) {
+        why = Mix_GetError();
+        return false;
+    }
+    Mix_FreeMusic(probe);
+    return true;
+}
+
 int32_t MUSIC_PlaySong(const uint8_t* song, int32_t /*loopflag*/) {
     MUSIC_StopSong();
     music_songdata = song;

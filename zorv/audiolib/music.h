@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zorv {
 
@@ -40,6 +41,9 @@ int32_t MUSIC_Shutdown();
 
 // Plays `size` bytes of MIDI data, looping forever or once; -1 when SDL_mixer cannot load it.
 int32_t MUSIC_PlaySongZorv(const uint8_t* song, int32_t size, int32_t loopflag);
+// Whether songs can be heard: loads a one-note song from memory, which needs the open audio
+// device and a sound font. False when either is missing, with SDL_mixer's reason in `why`.
+bool MUSIC_CanPlaySongs(std::string& why);
 // Cannot play: a song needs its length.
 int32_t MUSIC_PlaySong(const uint8_t* song, int32_t loopflag);
 int32_t MUSIC_StopSong();

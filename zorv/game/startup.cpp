@@ -97,6 +97,14 @@ void ReportNoAudioDevice() {
     std::printf("%s The game plays on without sound.\n", DSL_ErrorString(DSL_Error));
 }
 
+// Songs need a sound font as well as the device, which the effects opened.
+void ReportSilentMusic() {
+    std::string why;
+    if (quiet || !MusicStarted() || MUSIC_CanPlaySongs(why)) return;
+    std::printf("No sound font plays the music (%s). The game plays on without music.\n",
+                why.c_str());
+}
+
 void StartSound() {
     if (IS8250) {
         Show8250Warning();
@@ -121,7 +129,11 @@ void StartSound() {
     if (!quiet) std::printf("SD_Startup: ");
     const int32_t status = SD_Startup(false);
     if (!quiet) std::printf("%s\n", FX_ErrorString(-1));
-    if (status != 0) ReportNoAudioDevice();
+    if (status != 0) {
+        ReportNoAudioDevice();
+        return;
+    }
+    ReportSilentMusic();
 }
 
 void ReadCurrentDirectory() {
