@@ -225,5 +225,52 @@ TEST_F(StaticsTest, ItemsWaitToRespawnOnlyWhereTheBattleOptionsSay) {
     BATTLEMODE = false;
 }
 
+TEST_F(StaticsTest, ATakenItemComesBackInPlaceOfWhatLiesOnItsTile) {
+    Build(kRoom);
+    BATTLEMODE = true;
+    gamestate.BattleOptions.RespawnItems = 1;
+    SpawnStatic(2, 1, stat_fleetfeet, 11);
+    const int32_t z = LASTSTAT->z;
+    sprites[2][1] = nullptr;
+    RemoveStatic(LASTSTAT);
+    SpawnStatic(2, 1, stat_garb1, -1);  // something left on the spot meanwhile
+    ASSERT_NE(firstrespawn, nullptr);
+    firstrespawn->ticcount = 2;
+    CheckCriticalStatics();
+    EXPECT_EQ(sprites[2][1]->itemnumber, stat_garb1);
+    CheckCriticalStatics();
+    statobj_t* back = sprites[2][1];
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->itemnumber, stat_fleetfeet);
+    EXPECT_EQ(back->z, z);
+    EXPECT_EQ(firstactivestat, back);
+    EXPECT_EQ(statcount, 1);
+    EXPECT_EQ(firstrespawn, nullptr);
+    BATTLEMODE = false;
+}
+
+TEST_F(StaticsTest, ARespawningCrateClearsAwayItsOwnDebris) {
+    Build(kRoom);
+    BATTLEMODE = true;
+    gamestate.BattleOptions.RespawnItems = 1;
+    SpawnStatic(1, 1, stat_tree, -1);
+    SpawnStatic(2, 1, stat_tntcrate, -1);
+    statobj_t* crate = LASTSTAT;
+    SpawnSolidStatic(crate);  // an exploding crate respawns
+    SpawnStatic(3, 1, stat_woodfrag, -1);
+    crate->linked_to = LASTSTAT->whichstat;
+    for (int i = 0; i < 3; i++) CheckCriticalStatics();
+    ASSERT_NE(firstrespawn, nullptr);
+    EXPECT_EQ(firstrespawn->itemnumber, stat_tntcrate);
+    firstrespawn->ticcount = 1;
+    CheckCriticalStatics();
+    const std::vector<statobj_t*> all = Statics();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->itemnumber, stat_tree);
+    EXPECT_EQ(all[1]->itemnumber, stat_tntcrate);
+    EXPECT_EQ(sprites[3][1], nullptr);
+    BATTLEMODE = false;
+}
+
 }  // namespace
 }  // namespace zorv

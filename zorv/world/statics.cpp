@@ -203,10 +203,12 @@ void ForgetStatic(statobj_t* stat) {
             }
 }
 
-// The static with this serial number, for the link from a crate to its debris.
-statobj_t* StaticNumbered(int32_t serial) {
+// The debris with this serial number: the link from an exploded crate. Serial numbers count
+// the statics in existence, so only debris answers.
+statobj_t* DebrisNumbered(int32_t serial) {
     for (statobj_t* s = FIRSTSTAT; s; s = s->statnext)
-        if (s->whichstat == serial) return s;
+        if (s->whichstat == serial && IsDebris(s->itemnumber) && s->itemnumber != stat_missmoke)
+            return s;
     return nullptr;
 }
 
@@ -216,23 +218,20 @@ void RemoveFromTile(statobj_t* stat) {
 }
 
 void Respawn(respawn_t* r) {
-    if (statobj_t* here = sprites[r->tilex][r->tiley]) {
-        // A crate's debris lies beside it; both make room for the crate.
-        if (here->itemnumber == stat_tntcrate && here->linked_to != -1)
-            if (statobj_t* debris = StaticNumbered(here->linked_to); debris && debris != here)
-                RemoveFromTile(debris);
-        RemoveFromTile(here);
-    }
+    if (statobj_t* here = sprites[r->tilex][r->tiley]) RemoveFromTile(here);
     if (r->itemnumber == stat_tntcrate && r->linked_to != -1)
-        if (statobj_t* debris = StaticNumbered(r->linked_to)) RemoveFromTile(debris);
-    static_assert(NUMSTATS > 0);
+        if (statobj_t* debris = DebrisNumbered(r->linked_to)) RemoveFromTile(debris);
     int32_t row = 0;
     while (row < NUMSTATS && stats[row].type != r->itemnumber) row++;
     if (row == NUMSTATS) return;
+    // A battle game's options may keep the kind away.
+    const int32_t before = statcount;
     SpawnStatic(r->tilex, r->tiley, row, -1);
+    if (statcount == before) return;
     statobj_t* stat = LASTSTAT;
-    if (!(stat->flags & FL_ACTIVE)) MakeStatActive(stat);
+    MakeStatActive(stat);
     stat->z = r->spawnz;
+    new_ = nullptr;
     SpawnNewObj(r->tilex, r->tiley, &s_itemspawn1, inertobj);
     if (new_) {
         new_->z = stat->z;
@@ -482,6 +481,7 @@ void SpawnStaticDamage(statobj_t* stat, int32_t angle) {
     const fixed x = stat->x - (costable[angle] >> 4);
     const fixed y = stat->y + (sintable[angle] >> 4);
     if (x < 1 || y < 1) Error("SpawnStaticDamage: bad x,y itemnumber=%d\n", stat->itemnumber);
+    new_ = nullptr;
     SpawnNewObj(stat->tilex, stat->tiley, &s_gunsmoke1, inertobj);
     if (!new_) return;
     new_->x = x;
