@@ -82,6 +82,7 @@ TEST_F(StaticsTest, ASavedStaticWithABadIndexIsRefused) {
         {28, NUMSTATS, "saved statics"},  // no such kind
         {30, 48, "saved statics"},        // no such area
         {3, 0x80, "saved statics"},       // off the map
+        {34, 1, "saved statics"},         // frames a stool does not have
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bad = good;

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/zone.h"
 #include "player/weapons.h"
+#include "state/sprites.h"
 #include "world/map.h"
 #include "world/plates.h"
 #include "world/statics.h"
@@ -74,14 +75,15 @@ void LoadStatics(std::span<const uint8_t> section) {
         stat->ticcount = in.Int8();
         in.Skip(3);
         stat->hitpoints = static_cast<int16_t>(in.Int32(INT16_MIN, INT16_MAX));
-        stat->shapenum = in.Int16();
+        stat->shapenum = in.Int16(-1, kSpriteLumps - 1);
         stat->ammo = in.Int8();
         stat->count = in.Int8();
         stat->itemnumber = static_cast<stat_t>(in.UInt8(0, NUMSTATS - 1));
         in.Skip(1);
         stat->areanumber = in.Int16(0, NUMAREAS - 1);
         in.Int16();  // the saved position; the record's place decides
-        stat->numanims = in.UInt8();
+        // Animation frames count on from the kind's first picture.
+        stat->numanims = in.UInt8(0, stats[stat->itemnumber].numanims);
         in.Skip(1);
         stat->linked_to = in.Int32();
         stat->whichstat = static_cast<int16_t>(statcount++);
