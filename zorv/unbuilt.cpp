@@ -153,6 +153,7 @@ void SendPacket(std::span<const byte>, int32_t) {}
 void CheckForPacket() {}
 void RequestPacket(int32_t, int32_t, int32_t) {}
 void ProcessServer() {}
+std::array<COM_CheckSyncType, MAXPLAYERS> PlayerSync;
 void ProcessSyncCheckPacket(std::span<const byte>, int32_t) {}
 void RecordDemoCmd() {}
 int32_t GetNextDemoTime() {

@@ -476,7 +476,8 @@ void ProcessPlayerCommand(int32_t player) {
             playstate = ex_battledone;
             break;
         case COM_CHECKSYNC:
-            ProcessSyncCheckPacket(slot, player);
+            if (ReadCheckSync(slot).synctime == PlayerSync[0].synctime)
+                ProcessSyncCheckPacket(slot, player);
             break;
         case COM_EXIT:
             QuitGame();
