@@ -162,12 +162,6 @@ void MarkWall(int32_t x, int32_t y) {
     if (tilemap[x][y]) MapSpot(x, y, PLANE_INFO) = INFO_MARKEDWALL;
 }
 
-wall_t* SwitchAt(int32_t x, int32_t y) {
-    for (wall_t* s = switches.data(); s < lastswitch; s++)
-        if (s->tilex == x && s->tiley == y) return s;
-    return nullptr;
-}
-
 void SpawnColumnsSpringsAndDisks(int32_t code, int32_t x, int32_t y) {
     if (code >= ICON_COLUMN_FIRST && code <= ICON_COLUMN_LAST)
         SpawnPushColumn(x, y, code - ICON_COLUMN_FIRST, NODIR, 0);
@@ -292,6 +286,12 @@ void EachTile(int32_t iconcolumns, F&& f) {
 }
 
 }  // namespace
+
+wall_t* SwitchAt(int32_t x, int32_t y) {
+    for (wall_t* s = switches.data(); s < lastswitch; s++)
+        if (s->tilex == x && s->tiley == y) return s;
+    return nullptr;
+}
 
 void SetupActors() {
     if (BATTLEMODE) return;

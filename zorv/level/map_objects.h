@@ -25,4 +25,8 @@ void LinkElevatorDiskGroups();
 void SetupLights();
 void Illuminate();
 
+struct wall_t;
+// The wall switch standing on the tile, or null.
+wall_t* SwitchAt(int32_t x, int32_t y);
+
 }  // namespace zorv

@@ -135,12 +135,6 @@ bool IsIconTile(int32_t x, int32_t y) {
     return y == 0 && x < 5;
 }
 
-wall_t* SwitchAt(int32_t x, int32_t y) {
-    for (wall_t* s = switches.data(); s < lastswitch; s++)
-        if (s->tilex == x && s->tiley == y) return s;
-    return nullptr;
-}
-
 void LinkLight(statobj_t* light, int32_t x, int32_t y) {
     const int32_t info = MapSpot(x, y, PLANE_INFO);
     const int32_t px = info >> 8, py = info & 0xFF;
