@@ -147,5 +147,29 @@ TEST_F(BadTablesTest, TablesThatDoNotFitEndTheGame) {
         "projection table .* empty");
 }
 
+// A background tile 4 pixels wide whose every pixel holds 100 + its row.
+class BackgroundTest : public RenderTest {
+protected:
+    std::vector<TestLump> Lumps() override {
+        auto lumps = RenderTest::Lumps();
+        std::vector<uint8_t> tile = {1, 32};
+        for (int plane = 0; plane < 4; plane++)
+            for (int row = 0; row < 32; row++) tile.push_back(static_cast<uint8_t>(100 + row));
+        lumps.push_back({"BACKTILE", tile});
+        return lumps;
+    }
+};
+
+TEST_F(BackgroundTest, TheBackgroundPatternIsFixedToTheScreen) {
+    page1start = frame.data();
+    screensize = 320 * 200;
+    viewsize = 3;
+    SetupScreen(false);
+    // Left of the view, each screen row shows the tile row it would show if tiled from (0, 0).
+    for (int32_t y : {16, 31, 32, 100, 183}) EXPECT_EQ(frame[y * 320], 100 + y % 32) << y;
+    EXPECT_EQ(frame[15 * 320], 0);
+    EXPECT_EQ(frame[184 * 320], 0);
+}
+
 }  // namespace
 }  // namespace zorv::test
