@@ -200,9 +200,9 @@ void SetupGameLevel() {
     SNAKELEVEL = 0;
     whichpath = 0;
     playstate = ex_stillplaying;
-    ResetCheatCodes();
     DisableScreenStretch();
     InitializePlayerstates();
+    ResetCheatCodes();
 
     ZeroLevelTotals();
     SNAKELEVEL = SnakeLevelOf(gamestate.mapon);
