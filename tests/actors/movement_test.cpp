@@ -282,6 +282,15 @@ TEST_F(Movement, ABoulderFlattensEnemiesAndAPusherShovesAPlayer) {
     EXPECT_EQ(guard->hitpoints, 0);
     EXPECT_TRUE(guard->flags & FL_GIBONDEATH);
 
+    // A robot guard is no walker: the boulder stops at it and leaves it whole.
+    objtype* robot = world.SpawnActor(roboguardobj, 6, 1, &s_walk);
+    boulder->x = robot->x - 0xA000;
+    const int32_t hitpoints = robot->hitpoints;
+    ASSERT_GT(hitpoints, 0);
+    EXPECT_EQ(CheckOtherActors(boulder, boulder->x + 0x2000, boulder->y, 0), NO_MOVEMENT);
+    EXPECT_EQ(robot->hitpoints, hitpoints);
+    EXPECT_FALSE(robot->flags & FL_GIBONDEATH);
+
     objtype* collector = world.SpawnActor(collectorobj, 2, 3, &s_walk);
     objtype* p = world.SpawnPlayer(3, 3, test::kWest);
     p->x = collector->x + 0xA000;

@@ -56,8 +56,14 @@ bool IsSnakeSegment(const objtype* ob) {
     return ob->obclass == b_darksnakeobj && ob != SNAKEHEAD;
 }
 
+// Inert bodies, players and the enemies that walk on their own: classes up to the death-fire monk.
+// The robot guard rolls; it counts with the machines here.
 bool IsWalker(classtype c) {
-    return c <= roboguardobj;
+    return c <= dfiremonkobj;
+}
+
+bool IsWalkingFoe(classtype c) {
+    return c >= lowguardobj && c <= dfiremonkobj;
 }
 
 bool IsPusher(classtype c) {
@@ -113,7 +119,7 @@ void LandOnTop(objtype* ob, objtype* r, int32_t rz) {
     }
     ob->momentumz = 0;
     ob->z = rz - ACTORHEIGHT;
-    if (ob->obclass > roboguardobj || r->obclass > roboguardobj) {
+    if (!IsWalker(ob->obclass) || !IsWalker(r->obclass)) {
         if (r->obclass == bladeobj || r->obclass == diskobj) {
             ob->whatever = r;
             r->whatever = ob;
@@ -161,7 +167,7 @@ Contact Touch(objtype* ob, objtype* r) {
         ReportIfPlayerKilled(r);
         return Contact::Blocks;
     }
-    if (oc == boulderobj && IsWalkingEnemy(rc)) {
+    if (oc == boulderobj && IsWalkingFoe(rc)) {
         r->momentumx = r->momentumy = 0;
         r->hitpoints = 0;
         r->flags |= FL_GIBONDEATH;
@@ -231,7 +237,7 @@ movement_status CheckOtherActors(objtype* ob, int32_t tryx, int32_t tryy, int32_
             if (oc == b_darksnakeobj && r->obclass == b_darksnakeobj) continue;
             classtype rc = r->obclass;
             bool enlarged = (rc == firejetobj || rc == bladeobj) &&
-                            (oc == inertobj || IsWalkingEnemy(oc)) && !InCollideState(ob);
+                            (oc == inertobj || IsWalkingFoe(oc)) && !InCollideState(ob);
             fixed size = enlarged ? HAZARDSIZE : ACTORSIZE;
             if (!Within(tryx, r->x, size) || !Within(tryy, r->y, size)) continue;
 
@@ -585,7 +591,7 @@ void PushWallMove(int32_t num) {
             Collision(a, pw, -a->momentumx, -a->momentumy);
             continue;
         }
-        if (IsWalkingEnemy(a->obclass)) {
+        if (IsWalkingFoe(a->obclass)) {
             a->momentumx = a->momentumy = 0;
             a->hitpoints = 0;
             if (gamestate.violence > 1) a->flags |= FL_GIBONDEATH;
