@@ -686,7 +686,7 @@ void DrawPage(Bitmap& b, std::string_view text, int variant) {
         const int x = first ? (b.width - TextWidth(line, Alphabet::kSmall, 2)) / 2 : x0 + 12;
         Write(b, line, x, y, Alphabet::kSmall, scale, first ? RampId::kBrick : RampId::kBrown,
               first ? 4 : 9, first ? 9 : 13, false);
-        y += first ? 18 : 10;
+        y += first ? 18 : line.empty() ? 5 : 10;  // a blank line only parts paragraphs
         first = false;
         start = bar + 1;
     }
