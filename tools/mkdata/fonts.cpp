@@ -142,12 +142,21 @@ std::optional<Bitmap> PreviewFont(const Lump& lump) {
     const int rows = d[fields] | d[fields + 1] << 8;
     const char* lines[] = {"THE QUICK BROWN FOX 0123456789 \x80\x81",
                            "jumps over the lazy dog: ,.;!?'\"()+-/%&"};
-    Bitmap image(320, 2 * (rows + 3) + 2, RampColor(RampId::kNight, 4));
+    auto advance = [&](char c) {
+        return d[fields + 2 + static_cast<unsigned char>(c) - kFirstChar];
+    };
+    int widest = 0;
+    for (const char* line : lines) {
+        int w = 0;
+        for (const char* s = line; *s != 0; ++s) w += advance(*s);
+        widest = std::max(widest, w);
+    }
+    Bitmap image(std::max(320, widest + 4), 2 * (rows + 3) + 2, RampColor(RampId::kNight, 4));
     for (int line = 0; line < 2; ++line) {
         int x = 2;
         for (const char* s = lines[line]; *s != 0; ++s) {
             const int slot = static_cast<unsigned char>(*s) - kFirstChar;
-            const int width = d[fields + 2 + slot];
+            const int width = advance(*s);
             const int start = d[fields + 2 + kSlots + 2 * slot] | d[fields + 3 + kSlots + 2 * slot]
                                                                       << 8;
             for (int cx = 0; cx < width && x + cx < image.width; ++cx) {
