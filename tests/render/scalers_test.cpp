@@ -6,11 +6,11 @@
 #include <string>
 
 #include "base/zone.h"
-#include "level/setup.h"
 #include "picture_lumps.h"
 #include "player/player_state.h"
 #include "render/frame.h"
 #include "render_fixture.h"
+#include "state/sprites.h"
 #include "support/fatal.h"
 
 namespace zorv::test {

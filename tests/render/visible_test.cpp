@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "actors/actor.h"
-#include "level/setup.h"
 #include "picture_lumps.h"
 #include "render/frame.h"
 #include "render/light_levels.h"
 #include "render_fixture.h"
 #include "state/settings.h"
+#include "state/sprites.h"
 #include "support/fatal.h"
 #include "world/statics.h"
 

@@ -22,6 +22,7 @@
 #include "sound/songs.h"
 #include "state/game_state.h"
 #include "state/play_state.h"
+#include "state/sprites.h"
 #include "world/areas.h"
 #include "world/doors.h"
 #include "world/elevators.h"
@@ -37,9 +38,6 @@
 
 namespace zorv {
 
-int32_t shapestart = 0;
-int32_t shapestop = 0;
-int32_t gunsstart = 0;
 int32_t SNAKELEVEL = 0;
 std::array<_2Dpoint, MAXSNAKEPATH> SNAKEPATH;
 int32_t whichpath = 0;

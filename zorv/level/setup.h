@@ -12,9 +12,6 @@
 
 namespace zorv {
 
-// Lump numbers of the sprite boundary lumps.
-extern int32_t shapestart, shapestop, gunsstart;
-
 // 1 on map 30, 2 on map 32, 3 on map 33: the snake boss levels.
 extern int32_t SNAKELEVEL;
 constexpr int MAXSNAKEPATH = 512;

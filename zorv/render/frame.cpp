@@ -18,7 +18,6 @@
 #include "hud/status_bar.h"
 #include "input/clock.h"
 #include "input/keyboard.h"
-#include "level/setup.h"
 #include "net/commands.h"
 #include "net/game_kind.h"
 #include "platform/platform.h"
@@ -34,6 +33,7 @@
 #include "state/game_state.h"
 #include "state/play_state.h"
 #include "state/settings.h"
+#include "state/sprites.h"
 #include "state/trig_tables.h"
 #include "world/map.h"
 

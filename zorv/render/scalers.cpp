@@ -13,7 +13,6 @@
 #include "gfx/bars.h"
 #include "gfx/resolution.h"
 #include "gfx/video.h"
-#include "level/setup.h"
 #include "player/player_state.h"
 #include "render/frame.h"
 #include "render/light_levels.h"
@@ -21,6 +20,7 @@
 #include "render/view.h"
 #include "render/visible.h"
 #include "render/walls.h"
+#include "state/sprites.h"
 
 namespace zorv {
 

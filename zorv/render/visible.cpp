@@ -9,7 +9,6 @@
 #include "base/fixed.h"
 #include "base/heapsort.h"
 #include "input/clock.h"
-#include "level/setup.h"
 #include "net/commands.h"
 #include "player/player_state.h"
 #include "render/frame.h"
@@ -17,6 +16,7 @@
 #include "render/scalers.h"
 #include "render/view.h"
 #include "render/wall_planes.h"
+#include "state/sprites.h"
 #include "world/map.h"
 #include "world/statics.h"
 

@@ -4,6 +4,10 @@
 
 namespace zorv {
 
+int32_t shapestart = 0;
+int32_t shapestop = 0;
+int32_t gunsstart = 0;
+
 SpriteFrame FindSpriteFrame(int sprite) {
     int start = 0;
     for (int run = 0; run < sprite_runs::kCount; ++run) {

@@ -28,6 +28,10 @@
 
 namespace zorv {
 
+// Lump numbers of the sprite group's boundary lumps SHAPSTRT and SHAPSTOP and of the weapon
+// pictures' marker GUNSTART in the archive in use, found by the level set-up.
+extern int32_t shapestart, shapestop, gunsstart;
+
 // One run of frames. Its lump names come from the pattern: '#' is the frame number (counting
 // from `first`), '@' the view number from 1 and '&' the view number in two digits. A run
 // without frames is a zero-length marker.

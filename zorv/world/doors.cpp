@@ -6,7 +6,6 @@
 #include "base/errors.h"
 #include "base/wad.h"
 #include "base/zone.h"
-#include "level/precache.h"
 #include "sound/sounds.h"
 #include "state/messages.h"
 #include "world/areas.h"
@@ -16,6 +15,7 @@
 #include "world/plates.h"
 #include "world/push_walls.h"
 #include "world/tile_codes.h"
+#include "world/upcalls.h"
 
 namespace zorv {
 

@@ -7,7 +7,6 @@
 #include "base/fixed.h"
 #include "base/random.h"
 #include "battle/teams.h"
-#include "level/precache.h"
 #include "net/game_kind.h"
 #include "player/player_state.h"
 #include "state/game_state.h"
@@ -15,6 +14,7 @@
 #include "world/map.h"
 #include "world/statics.h"
 #include "world/tile_codes.h"
+#include "world/upcalls.h"
 
 namespace zorv {
 

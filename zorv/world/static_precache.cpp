@@ -2,13 +2,12 @@
 // into when taken or broken, and its sounds.
 #include <array>
 
-#include "level/precache.h"
-#include "level/setup.h"
 #include "net/game_kind.h"
 #include "player/player_state.h"
 #include "sound/sounds.h"
 #include "state/sprites.h"
 #include "world/statics.h"
+#include "world/upcalls.h"
 
 namespace zorv {
 
