@@ -8,6 +8,7 @@
 #include "gfx/video.h"
 #include "gfx_fixture.h"
 #include "platform/platform.h"
+#include "player/player_move.h"
 #include "support/fatal.h"
 #include "support/test_archive.h"
 
@@ -18,13 +19,12 @@ using VideoTest = GfxTest;
 
 TEST_F(VideoTest, ScreenResolutionSetsItsPerWidthValues) {
     struct Case {
-        int width, height, focal, healthx, healthy, ammox, ammoy;
-        double limit;
+        int width, height, focal, healthx, healthy, ammox, ammoy, limit;
     };
     const Case cases[] = {
-        {320, 200, 160, 20, 185, 300, 184, 250.0},
-        {640, 480, 180, 40, 466, 600, 464, 238.0},
-        {800, 600, 200, 40, 585, 750, 584, 512.0},
+        {320, 200, 160, 20, 185, 300, 184, 250},
+        {640, 480, 180, 40, 466, 600, 464, 238},
+        {800, 600, 200, 40, 585, 750, 584, 512},
     };
     for (const Case& c : cases) {
         iGLOBAL_SCREENBWIDE = iG_SCREENWIDTH = 7;

@@ -197,7 +197,7 @@ TEST_F(PlayerMovement, TheLimitLooksAtTheQuarterFacedAndTheCornersNearItsEdges) 
     for (const Case& c : cases) {
         ob->angle = c.angle;
         FinddTopYZANGLELIMITvalue(ob);
-        EXPECT_EQ(static_cast<int32_t>(dTopYZANGLELIMIT), c.limit) << c.angle;
+        EXPECT_EQ(dTopYZANGLELIMIT, c.limit) << c.angle;
     }
 }
 

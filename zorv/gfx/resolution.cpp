@@ -1,5 +1,7 @@
 #include "gfx/resolution.h"
 
+#include "gfx/upcalls.h"
+
 #include <array>
 
 namespace zorv {
@@ -11,7 +13,7 @@ struct Resolution {
     int32_t focalwidth;
     int32_t healthx, healthy;
     int32_t ammox, ammoy;
-    double toplimit;  // how far the view may pitch downward
+    int32_t toplimit;  // how far the view may pitch downward
 };
 
 constexpr std::array<Resolution, 3> kResolutions = {{
@@ -21,21 +23,21 @@ constexpr std::array<Resolution, 3> kResolutions = {{
      .healthy = 185,
      .ammox = 300,
      .ammoy = 184,
-     .toplimit = 250.0},
+     .toplimit = 250},
     {.width = 640,
      .focalwidth = 180,
      .healthx = 40,
      .healthy = 466,
      .ammox = 600,
      .ammoy = 464,
-     .toplimit = 238.0},
+     .toplimit = 238},
     {.width = 800,
      .focalwidth = 200,
      .healthx = 40,
      .healthy = 585,
      .ammox = 750,
      .ammoy = 584,
-     .toplimit = 512.0},
+     .toplimit = 512},
 }};
 
 }  // namespace
@@ -48,7 +50,6 @@ int32_t iGLOBAL_FOCALWIDTH = 180;
 double dGLOBAL_FPFOCALWIDTH = 180.0;
 int32_t iGLOBAL_HEALTH_X = 40, iGLOBAL_HEALTH_Y = 466;
 int32_t iGLOBAL_AMMO_X = 600, iGLOBAL_AMMO_Y = 464;
-double dTopYZANGLELIMIT = 238.0;
 
 void SetZorvScreenRes(int32_t width, int32_t height) {
     iGLOBAL_SCREENWIDTH = width;
@@ -63,7 +64,7 @@ void SetZorvScreenRes(int32_t width, int32_t height) {
         iGLOBAL_HEALTH_Y = res.healthy;
         iGLOBAL_AMMO_X = res.ammox;
         iGLOBAL_AMMO_Y = res.ammoy;
-        dTopYZANGLELIMIT = res.toplimit;
+        SetTopPitchLimit(res.toplimit);
     }
 }
 

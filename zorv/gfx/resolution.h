@@ -14,10 +14,10 @@ extern int32_t iGLOBAL_FOCALWIDTH;
 extern double dGLOBAL_FPFOCALWIDTH;
 extern int32_t iGLOBAL_HEALTH_X, iGLOBAL_HEALTH_Y;
 extern int32_t iGLOBAL_AMMO_X, iGLOBAL_AMMO_Y;
-extern double dTopYZANGLELIMIT;
 
 // Chooses the resolution before the mode is set. Widths of 320, 640 and 800 also set the values
-// above; any other width sets only the size.
+// above, and the player's downward pitch limit through SetTopPitchLimit; any other width sets
+// only the size.
 void SetZorvScreenRes(int32_t width, int32_t height);
 
 }  // namespace zorv

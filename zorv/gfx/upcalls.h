@@ -28,4 +28,8 @@ int32_t DrawFadeFrame(ShadeRange range);
 // Draws a full-screen column-post picture with the cinematic player's backdrop drawer.
 void DrawCinematicPostPic(int32_t lump);
 
+// How far the view may pitch downward at the chosen width. The player's pitch code keeps the
+// value (dTopYZANGLELIMIT) and sets it again for the walls in front of the player.
+void SetTopPitchLimit(int32_t limit);
+
 }  // namespace zorv

@@ -11,7 +11,6 @@
 #include "base/fixed.h"
 #include "battle/battle.h"
 #include "battle/teams.h"
-#include "gfx/resolution.h"
 #include "net/commands.h"
 #include "net/game_kind.h"
 #include "player/controls.h"
@@ -434,6 +433,8 @@ void CheckTemp2Codes(objtype* ob, playertype* pstate) {
     }
 }
 
+int32_t dTopYZANGLELIMIT = 238;
+
 int32_t FinddTopYZANGLELIMITvalue(objtype* ob) {
     int32_t a = ob->angle, x = ob->tilex, y = ob->tiley;
     bool ahead;
@@ -524,7 +525,7 @@ void PlayerTiltHead(objtype* ob) {
         ob->yzangle = MAXYZANGLE;
     } else {
         // How far the view may pitch down is set just above whenever the pitch is not level.
-        int32_t pitch = std::max(result - 512, -static_cast<int32_t>(dTopYZANGLELIMIT));
+        int32_t pitch = std::max(result - 512, -dTopYZANGLELIMIT);
         ob->yzangle = static_cast<int16_t>(pitch & (FINEANGLES - 1));
     }
     if (ob == player) iG_playerTilt = ob->yzangle;

@@ -34,6 +34,9 @@ void PlayerSlideMove(objtype* ob);
 void Move_Player_From_Exit_To_Start(objtype* ob);
 void CheckTemp2Codes(objtype* ob, playertype* pstate);
 void PlayerTiltHead(objtype* ob);
+// How far the view may pitch downward, in fine angles: set per resolution, and by
+// FinddTopYZANGLELIMITvalue from the walls in front of the player before each use.
+extern int32_t dTopYZANGLELIMIT;
 int32_t FinddTopYZANGLELIMITvalue(objtype* ob);
 void CheckFlying(objtype* ob, playertype* pstate);
 
