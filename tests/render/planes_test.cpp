@@ -133,7 +133,7 @@ TEST_F(PlanesTest, FullSkyCoversTheViewAndTheMapTileSamplesIt) {
     std::vector<byte> tile(64 * 64);
     MakeSkyTile(tile.data());
     EXPECT_EQ(tile[0], 94 / 2);
-    // Column 63 of the tile samples row 63 * 3.125 = 196 below the horizon post: row 290.
+    // Column 63 of the tile samples row 63 * 25 / 8 = 196 below the horizon post: row 290.
     EXPECT_EQ(tile[63], 100 + (290 - 200) / 2);
 }
 

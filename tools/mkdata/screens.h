@@ -15,6 +15,8 @@ void AddScreens(Archive& archive);
 void AddMovies(Archive& archive);
 
 // Planar picture (pic_t): width a multiple of 4, at most 1020 by 255.
+// The game palette as 768 bytes of 8-bit red, green and blue.
+Bytes EncodeGamePalette();
 Bytes EncodePlanar(const Bitmap& image);
 // Column picture with its own size and origin (lpic_t).
 Bytes EncodeColumns(const Bitmap& image);
