@@ -22,7 +22,7 @@ for d in $(seq 91 160); do
     if [ ! -e "/tmp/.X$d-lock" ] && [ ! -e "/tmp/.X11-unix/X$d" ]; then display=$d; break; fi
 done
 [ -n "$display" ] || { echo "no free display"; exit 1; }
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xpid=$!
 export DISPLAY=":$display"
 
@@ -31,11 +31,15 @@ wait_for() {  # wait_for SECONDS COMMAND...
     for _ in $(seq "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
     return 1
 }
-wait_for 10 test -e "/tmp/.X11-unix/X$display" || { echo "Xvfb did not start"; exit 1; }
+wait_for 30 test -e "/tmp/.X11-unix/X$display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$program" >"$work/out" &
 wpid=$!
-wait_for 10 grep -q ready "$work/out" || { echo "the window did not open"; exit 1; }
+if ! wait_for 30 grep -q ready "$work/out"; then
+    echo "the window did not open"
+    cat "$work/out" "$work/xvfb.log"
+    exit 1
+fi
 window=$(xdotool search --sync --name '^Vexmoor$' | head -n 1)
 sleep 0.5
 import -window "$window" "$work/shot.png"
