@@ -17,29 +17,54 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=""
-for d in $(seq 91 160); do
-    if [ ! -e "/tmp/.X$d-lock" ] && [ ! -e "/tmp/.X11-unix/X$d" ]; then display=$d; break; fi
-done
-[ -n "$display" ] || { echo "no free display"; exit 1; }
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xpid=$!
-export DISPLAY=":$display"
-
 wait_for() {  # wait_for SECONDS COMMAND...
     local limit=$(( $1 * 10 )); shift
     for _ in $(seq "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
     return 1
 }
-wait_for 30 test -e "/tmp/.X11-unix/X$display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$program" >"$work/out" &
-wpid=$!
-if ! wait_for 30 grep -q ready "$work/out"; then
-    echo "the window did not open"
-    cat "$work/out" "$work/xvfb.log"
-    exit 1
-fi
+# Starts a virtual display and the program on it; fails, saying why, if the window never opens.
+open_window() {
+    local display=""
+    for d in $(seq 91 160); do
+        if [ ! -e "/tmp/.X$d-lock" ] && [ ! -e "/tmp/.X11-unix/X$d" ]; then display=$d; break; fi
+    done
+    [ -n "$display" ] || { echo "no free display"; return 1; }
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xpid=$!
+    export DISPLAY=":$display"
+    # The display is ready once a client can talk to it, not when its socket appears.
+    if ! wait_for 30 xdotool getdisplaygeometry; then
+        echo "Xvfb on :$display did not answer"
+        cat "$work/xvfb.log"
+        return 1
+    fi
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$program" >"$work/out" 2>"$work/err" &
+    wpid=$!
+    if ! wait_for 30 grep -q ready "$work/out"; then
+        echo "the window did not open on :$display"
+        cat "$work/out" "$work/err" "$work/xvfb.log"
+        return 1
+    fi
+}
+
+stop_window() {
+    [ -n "$wpid" ] && kill "$wpid" 2>/dev/null || true
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+    [ -n "$wpid" ] && wait "$wpid" 2>/dev/null || true
+    [ -n "$xpid" ] && wait "$xpid" 2>/dev/null || true
+    wpid=""
+    xpid=""
+}
+
+# A loaded machine can lose the first display; a second and third try start afresh.
+opened=0
+for attempt in 1 2 3; do
+    if open_window; then opened=1; break; fi
+    stop_window
+    [ "$attempt" -lt 3 ] && echo "trying again"
+done
+[ "$opened" -eq 1 ] || exit 1
 window=$(xdotool search --sync --name '^Vexmoor$' | head -n 1)
 sleep 0.5
 import -window "$window" "$work/shot.png"

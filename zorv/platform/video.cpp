@@ -1,4 +1,6 @@
 // The window and its 8-bit surfaces over SDL 1.2.
+#include <cstdio>
+
 #include <SDL.h>
 
 #include "platform/platform.h"
@@ -29,8 +31,10 @@ void FreeOffscreen() {
 
 bool StartVideo() {
     // The clock or the joysticks may have started SDL already.
-    if (SDL_WasInit(0) == 0) return SDL_Init(kSubsystems) == 0;
-    return SDL_InitSubSystem(kSubsystems) == 0;
+    const int result = SDL_WasInit(0) == 0 ? SDL_Init(kSubsystems) : SDL_InitSubSystem(kSubsystems);
+    if (result == 0) return true;
+    std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+    return false;
 }
 
 void StopVideo() {
