@@ -8,6 +8,8 @@ boolean SpaceBallPresent = false;
 boolean CybermanPresent = false;
 boolean AssassinPresent = false;
 boolean spaceballenabled = false;
+boolean cybermanenabled = false;
+boolean assassinenabled = false;
 
 int PollSpaceBall() {
     ZORV_STUB();

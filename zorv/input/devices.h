@@ -20,6 +20,8 @@ extern boolean CybermanPresent;
 extern boolean AssassinPresent;
 // The player's Spaceball setting; switched on when the command line asks for the Spaceball.
 extern boolean spaceballenabled;
+// The player's 3-D device settings, switched on in the control panel.
+extern boolean cybermanenabled, assassinenabled;
 
 int PollSpaceBall();
 int OpenSpaceBall();

@@ -33,7 +33,6 @@ int32_t turnaround, turnaroundtime;
 boolean aimbuttonpressed;
 boolean CYBERLOOKUP, CYBERLOOKDOWN;
 int32_t lastpolltime;
-boolean cybermanenabled, assassinenabled;
 
 namespace {
 

@@ -19,9 +19,6 @@ extern boolean aimbuttonpressed;
 extern boolean CYBERLOOKUP, CYBERLOOKDOWN;
 extern int32_t lastpolltime;
 
-// The player's 3-D controller settings.
-extern boolean cybermanenabled, assassinenabled;
-
 void PollControls();
 void PollKeyboardButtons();
 void PollMouseButtons();

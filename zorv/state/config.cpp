@@ -244,6 +244,8 @@ void ReadPassword() {
 // Switches off the devices that the machine does not have.
 void CheckDevices() {
     if (!SpaceBallPresent) spaceballenabled = false;
+    if (!CybermanPresent) cybermanenabled = false;
+    if (!AssassinPresent) assassinenabled = false;
     if (!MousePresent) mouseenabled = false;
     if (!joystickenabled) return;
     if (!JoysPresent[joystickport] || joyxmax == 0 || joyymax == 0 || joyxmin == 0 ||
