@@ -291,14 +291,16 @@ int32_t quicksaveslot = -1;
 boolean CP_LoadGame(int32_t, int32_t) {
     return false;
 }
+boolean CP_SaveGame() {
+    return false;
+}
+void ScanForSavedGames() {}
+void DeleteSavedGameSlot(int32_t) {}
 void QuickSaveGame() {}
 void UndoQuickSaveGame() {}
-void SetupMenuBuf() {}
-void ShutdownMenuBuf() {}
 boolean CP_DisplayMsg(const char*, int32_t) {
     return false;
 }
-void WaitKeyUp() {}
 boolean inmenu = false;
 void ControlPanel(int32_t) {}
 void CP_MainMenu() {}
