@@ -170,7 +170,6 @@ void ChangeWeaponScale(int32_t) {}
 void QueueLetterInput() {}
 void UpdateKills() {}
 void ResetFrameClock(int32_t) {}
-void ShutdownScreenSaver() {}
 // The state records of the full table: each stays where it is, the respawn returns to standing
 // and an explosion vanishes.
 const statetype s_serialdog = {1, 0, 0, T_Player, SF_DOGSTATE, &s_serialdog};
@@ -521,7 +520,6 @@ void CheckDebug() {}
 void DebugKeys() {}
 void Died() {}
 void CheckHighScore(int32_t, int32_t, boolean) {}
-void SaveScreen(boolean) {}
 void GetMenuInfo() {}
 void CP_CaptureTheMorvekError() {}
 void CP_TeamPlayErrorMessage() {}
@@ -565,10 +563,8 @@ void ServerLoop() {
 void SyncToServer() {}
 void CheckForSyncCheck() {}
 void InitZorvNET() {}
-void DoLoadGameSequence() {}
-void StartupScreenSaver() {}
-void UpdateScreenSaver() {}
-void DoMap(int32_t, int32_t) {}
+void DrawPauseXY(int32_t, int32_t) {}
+void CheckHolidays() {}
 void BlurpkinTitle() {}
 void VelmarTitle() {}
 void DoCreditScreen() {}
@@ -607,9 +603,6 @@ void DrawStats() {}
 void DrawPause() {}
 void RestoreMessageBackground() {}
 void DrawMessages() {}
-void StartupRotateBuffer(int32_t) {}
-void ShutdownRotateBuffer() {}
-void ScaleAndRotateBuffer(int32_t, int32_t, int32_t, int32_t, int32_t) {}
 boolean MenuIsShown() {
     return false;
 }

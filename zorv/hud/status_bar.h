@@ -21,6 +21,8 @@ void ScreenShake();
 void DrawStats();
 // The pause picture, or the wait picture while play has not begun.
 void DrawPause();
+// The pause sign, or the wait sign, with its top-left at (x, y).
+void DrawPauseXY(int32_t x, int32_t y);
 
 // The red border flash dies down a step.
 void DoBorderShifts();
