@@ -100,10 +100,6 @@ void SetSongMenuHeader(const char*) {}
 // colour-map row, and the level-object tables that the caster reads.
 void DrawPlayScreen(boolean) {}
 void DrawGameString(int32_t, int32_t, const char*, boolean) {}
-std::array<maskedwallobj_t*, MAXMASKED> maskobjlist;
-maskedwallobj_t *FIRSTMASKEDWALL, *LASTMASKEDWALL;
-animmaskedwallobj_t *FIRSTANIMMASKEDWALL, *LASTANIMMASKEDWALL;
-std::array<animwall_t, MAXANIMWALLS> animwalls;
 
 // Actors, player, battle and commands: callees of later work.
 void AvoidPlayerMissile(objtype*) {}
@@ -441,50 +437,20 @@ boolean LevelFog() {
     return fog != 0;
 }
 // Level objects not built yet.
-// No platform on the tile.
-int32_t PlatformHeight(int32_t, int32_t) {
-    return -10;
-}
-int32_t UpdateMaskedWall(int32_t) {
-    return 0;
-}
-byte touchindices[MAPSIZE][MAPSIZE];
-std::array<touchplatetype*, MAXTOUCHPLATES> lastaction;
-std::array<byte, MAXTOUCHPLATES> numactions;
-int32_t totalactions;
-int32_t lasttouch;
-std::array<touchplatetype*, MAXTOUCHPLATES> touchplate;
 // The play state, the areas and the frame clock, until their modules are in.
 int32_t AddMessage(const char*, int32_t) {
     return 0;
 }
-std::array<byte, MAXTOUCHPLATES> TRIGGER;
-const std::array<touchaction_t, NUMTOUCHPLATEACTIONS> touchactions{};
 void ShowPushWallEscape() {}
-void Link_To_Touchplate(word, word, touchaction_t, touchaction_t, intptr_t, int32_t) {}
-void ClockLink(touchaction_t, touchaction_t, intptr_t, int32_t) {}
 zorvcom_t* zorvcom;
 
 // The level set-up's callees and the level tables they fill.
-std::array<wall_t, MAXSWITCHES> switches;
-wall_t* lastswitch = switches.data();
-int32_t maskednum;
-void SetupMaskedWalls() {}
-void FixMaskedWallAreaNumbers() {}
-void MakeMaskedWallActive(maskedwallobj_t*) {}
-void MakeMaskedWallInactive(maskedwallobj_t*) {}
-void SetupClocks() {}
-void SetupDoorLinks() {}
-void InitAnimatedWallList() {}
-void SetupAnimatedWall(int32_t) {}
-void SpawnSwitchThingy(int32_t, int32_t) {}
 void SetupPreCache() {}
 void PreCacheLump(int32_t, int32_t, int32_t) {}
 void PreCacheGroup(int32_t, int32_t, int32_t) {}
 void PreCachePlayers() {}
 void PreCache() {}
 void DrawPreCache() {}
-void PrintTileStats() {}
 void ResetCheatCodes() {}
 void GetEpisode(int32_t) {}
 void SetupPlayScreen() {}
@@ -590,12 +556,6 @@ void BATTLE_GetSpecials() {}
 void BATTLE_Init(int32_t, int32_t) {}
 void BATTLE_Shutdown() {}
 void StopWind() {}
-void PrintMapStats() {}
-void TriggerStuff() {}
-void DoAnimatedMaskedWalls() {}
-void AnimateWalls() {}
-std::array<str_clock, MAXCLOCKS> Clocks{};
-int32_t numclocks = 0;
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.
 void ScreenShake() {}

@@ -84,6 +84,10 @@ map
 #F@S#
 #####
 )");
+    std::vector<test::TestLump> frames;
+    for (const char* first : {"FPLACE", "ANIMFW"})
+        for (int i = 1; i <= 6; i++) frames.push_back({first + std::to_string(i), {1}});
+    W_InitFile(dir.WriteArchive("frames.wad", frames).c_str());
     SetupAnimatedWalls();
     EXPECT_EQ(tilemap[1][1], TILE_ANIMATED | 0);
     EXPECT_EQ(actorat[1][1], &walls[41]);

@@ -11,4 +11,8 @@ namespace zorv {
 void PrintMapStats();
 void PrintTileStats();
 
+// Plane-1 weapon codes and their names, padded to 14 characters.
+boolean IsWeapon(int32_t tile);
+const char* WeaponName(int32_t tile);
+
 }  // namespace zorv

@@ -13,6 +13,8 @@
 
 namespace zorv {
 
+struct statobj_t;
+
 // A touchplate action receives its object: a door or push-wall number, an actor or a static.
 using touchaction_t = void (*)(intptr_t whichobj);
 
@@ -71,6 +73,8 @@ void ClockLink(touchaction_t saction, touchaction_t eaction, intptr_t wobj, int3
 void AddTouchplateAction(touchplatetype* tplate, int32_t index);
 void RemoveTouchplateAction(touchplatetype* tplate, int32_t index);
 int32_t GetIndexForAction(touchaction_t action);
+// The static whose whichstat is `index`, or null.
+statobj_t* GetStatForIndex(int32_t index);
 void SetupClocks();
 void SetupDoorLinks();
 void TriggerStuff();
