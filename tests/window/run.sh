@@ -3,46 +3,25 @@
 # checks the scan codes that reach the game. Usage: run.sh path/to/window_check
 set -euo pipefail
 program=$1
-for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
+source "$(dirname "$0")/display.sh"
+need_tools Xvfb xdotool import convert
 
 work=$(mktemp -d)
-xpid=""
 wpid=""
 cleanup() {
     [ -n "$wpid" ] && kill "$wpid" 2>/dev/null || true
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-wait_for() {  # wait_for SECONDS COMMAND...
-    local limit=$(( $1 * 10 )); shift
-    for _ in $(seq "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
-
 # Starts a virtual display and the program on it; fails, saying why, if the window never opens.
 open_window() {
-    local display=""
-    for d in $(seq 91 160); do
-        if [ ! -e "/tmp/.X$d-lock" ] && [ ! -e "/tmp/.X11-unix/X$d" ]; then display=$d; break; fi
-    done
-    [ -n "$display" ] || { echo "no free display"; return 1; }
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xpid=$!
-    export DISPLAY=":$display"
-    # The display is ready once a client can talk to it, not when its socket appears.
-    if ! wait_for 30 xdotool getdisplaygeometry; then
-        echo "Xvfb on :$display did not answer"
-        cat "$work/xvfb.log"
-        return 1
-    fi
+    start_display || return 1
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$program" >"$work/out" 2>"$work/err" &
     wpid=$!
     if ! wait_for 30 grep -q ready "$work/out"; then
-        echo "the window did not open on :$display"
+        echo "the window did not open on $DISPLAY"
         cat "$work/out" "$work/err" "$work/xvfb.log"
         return 1
     fi
@@ -50,11 +29,9 @@ open_window() {
 
 stop_window() {
     [ -n "$wpid" ] && kill "$wpid" 2>/dev/null || true
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
     [ -n "$wpid" ] && wait "$wpid" 2>/dev/null || true
-    [ -n "$xpid" ] && wait "$xpid" 2>/dev/null || true
     wpid=""
-    xpid=""
+    stop_display
 }
 
 # A loaded machine can lose the first display; a second and third try start afresh.
