@@ -92,9 +92,6 @@ int32_t DrawFadeFrame(ShadeRange) {
 void DrawCinematicPostPic(int32_t) {}
 
 void PreCacheSoundLump(int32_t, int32_t, int32_t) {}
-void ShowSongList(const char* const*, int32_t, int32_t, const char*, void (*)(int32_t),
-                  void (*)()) {}
-void SetSongMenuHeader(const char*) {}
 
 // The renderer's neighbours: the status bar, the frame, the visible-object list and the
 // colour-map row, and the level-object tables that the caster reads.
@@ -452,7 +449,6 @@ void PreCachePlayers() {}
 void PreCache() {}
 void DrawPreCache() {}
 void ResetCheatCodes() {}
-void GetEpisode(int32_t) {}
 void SetupPlayScreen() {}
 void RespawnEluder() {}
 void SpawnNewObj(int32_t, int32_t, const statetype*, classtype) {}
@@ -486,7 +482,9 @@ void CheckDebug() {}
 void DebugKeys() {}
 void Died() {}
 void CheckHighScore(int32_t, int32_t, boolean) {}
-void GetMenuInfo() {}
+void CP_BattleModes(int32_t) {}
+void BattleGamePlayerSetup(int32_t) {}
+void DrawBattleModeName(int32_t) {}
 void CP_CaptureTheMorvekError() {}
 void CP_TeamPlayErrorMessage() {}
 int32_t quicksaveslot = -1;
@@ -500,19 +498,6 @@ void ScanForSavedGames() {}
 void DeleteSavedGameSlot(int32_t) {}
 void QuickSaveGame() {}
 void UndoQuickSaveGame() {}
-boolean CP_DisplayMsg(const char*, int32_t) {
-    return false;
-}
-boolean inmenu = false;
-void ControlPanel(int32_t) {}
-void CP_MainMenu() {}
-boolean CP_CheckQuick(int32_t) {
-    return false;
-}
-void AdjustMenuStruct() {}
-void MenuFixup() {}
-void AllocateSavedScreenPtr() {}
-void FreeSavedScreenPtr() {}
 void FreeDemo() {}
 void RecordDemo() {}
 void SetupDemo() {}
@@ -563,8 +548,5 @@ void DrawStats() {}
 void DrawPause() {}
 void RestoreMessageBackground() {}
 void DrawMessages() {}
-boolean MenuIsShown() {
-    return false;
-}
 
 }  // namespace zorv

@@ -1,7 +1,15 @@
 // The battle set-up menus.
 #pragma once
 
+#include <cstdint>
+
 namespace zorv {
+
+// DAZO-DAR GAME: the battle mode pages; a player other than the master only sets up his player.
+void CP_BattleModes(int32_t);
+void BattleGamePlayerSetup(int32_t);
+// The battle mode's name at the top of the board.
+void DrawBattleModeName(int32_t mode);
 
 // The error pages of a team game that cannot start.
 void CP_CaptureTheMorvekError();
