@@ -523,8 +523,13 @@ void DoMicroStoryScreen() {}
 void DoInBetweenCinematic(int32_t, int32_t, int32_t, const char*) {}
 void PlayMovie(const char*, boolean) {}
 void DoEndCinematic() {}
-void LevelCompleted(exit_t) {}
-void BattleLevelCompleted(int32_t) {}
+void V_ReDrawBkgnd(int32_t, int32_t, int32_t, int32_t, boolean) {}
+void DrawTimeXY(int32_t, int32_t, int32_t) {}
+int32_t BATTLE_NumberOfTeams = 1;
+std::array<int32_t, 11> BATTLE_TeamLeader;
+std::array<int32_t, 11> BATTLE_PlayerOrder;
+std::array<int32_t, 11> BATTLE_Points;
+std::array<std::array<int32_t, 11>, 11> WhoKilledWho;
 ModemMessage MSG{};
 void SetWhoHaveWeapons() {}
 void InitializeMessages() {}

@@ -11,6 +11,14 @@ namespace {
 
 class Rotation : public RenderTest {
 protected:
+    // The screen saver carries the wait sign: a 4 x 2 picture.
+    std::vector<TestLump> Lumps() override {
+        std::vector<TestLump> lumps = RenderTest::Lumps();
+        std::vector<uint8_t> wait = {1, 2};
+        wait.resize(2 + 4 * 2, 7);
+        lumps.push_back({"WAIT", wait});
+        return lumps;
+    }
     void TearDown() override {
         ShutdownRotateBuffer();
         RenderTest::TearDown();

@@ -34,6 +34,12 @@ enum battle_status : int32_t {
 extern boolean BATTLEMODE;  // a battle game is running
 // Each player's team.
 extern std::array<int32_t, 11> BATTLE_Team;
+extern int32_t BATTLE_NumberOfTeams;
+extern std::array<int32_t, 11> BATTLE_TeamLeader;  // first player of each team
+extern std::array<int32_t, 11> BATTLE_PlayerOrder;  // teams ranked by points
+extern std::array<int32_t, 11> BATTLE_Points;
+// Kills by killer and victim; the diagonal counts self-inflicted deaths.
+extern std::array<std::array<int32_t, 11>, 11> WhoKilledWho;
 
 battle_status BATTLE_CheckGameStatus(battle_event status, int32_t player);
 battle_status BATTLE_PlayerKilledPlayer(battle_event reason, int32_t killer, int32_t victim);

@@ -21,6 +21,13 @@ void ScreenShake();
 void DrawStats();
 // The pause picture, or the wait picture while play has not begun.
 void DrawPause();
+// Copies the rectangle back from the level-end background BkPic, darkened when `shade` is set.
+void V_ReDrawBkgnd(int32_t x, int32_t y, int32_t width, int32_t height, boolean shade);
+// The clock's minutes and seconds at (x, y).
+void DrawTimeXY(int32_t x, int32_t y, int32_t sec);
+struct pic_t;
+// The level-end background, kept by the tally.
+extern pic_t* BkPic;
 // The pause sign, or the wait sign, with its top-left at (x, y).
 void DrawPauseXY(int32_t x, int32_t y);
 
