@@ -74,6 +74,9 @@
 #include "world/upcalls.h"
 
 namespace zorv {
+// The loading screen's battle summary and roster.
+void ShowBattleOptions(boolean, int32_t, int32_t) {}
+void DrawPlayers() {}
 
 void IN_FullScreenToggled() {}
 CommandRingNeeds LevelZoneCommandRings() {
@@ -442,12 +445,6 @@ void ShowPushWallEscape() {}
 zorvcom_t* zorvcom;
 
 // The level set-up's callees and the level tables they fill.
-void SetupPreCache() {}
-void PreCacheLump(int32_t, int32_t, int32_t) {}
-void PreCacheGroup(int32_t, int32_t, int32_t) {}
-void PreCachePlayers() {}
-void PreCache() {}
-void DrawPreCache() {}
 void ResetCheatCodes() {}
 void SetupPlayScreen() {}
 void RespawnEluder() {}
@@ -473,7 +470,6 @@ void EnableObject(intptr_t) {}
 void DisableObject(intptr_t) {}
 void SpawnMultiSpriteActor(classtype, int32_t, int32_t, int32_t) {}
 void SpawnSnake(int32_t, int32_t) {}
-void PreCacheActor(int32_t, int32_t) {}
 const statetype s_basemarker1{};
 
 // The game flow's callees.
@@ -515,7 +511,6 @@ void SyncToServer() {}
 void CheckForSyncCheck() {}
 void InitZorvNET() {}
 void DrawPauseXY(int32_t, int32_t) {}
-void CheckHolidays() {}
 void BlurpkinTitle() {}
 void VelmarTitle() {}
 void DoCreditScreen() {}

@@ -7,12 +7,16 @@
 
 #include "actors/actor.h"
 #include "base/wad.h"
+#include "base/zone.h"
+#include "game/startup.h"
+#include "gfx/fonts.h"
 #include "gfx/resolution.h"
 #include "gfx/video.h"
 #include "host/host.h"
 #include "level/setup.h"
 #include "net/game_kind.h"
 #include "player/player_state.h"
+#include "render/light_levels.h"
 #include "render/view.h"
 #include "state/game_state.h"
 #include "state/setup_files.h"
@@ -33,6 +37,9 @@ protected:
         const char* data = std::getenv("ZORV_DATA");
         if (data == nullptr) GTEST_SKIP() << "ZORV_DATA names no data set";
         W_InitFile((std::string(data) + "/VESPRIN.WAD").c_str());
+        Init_Tables();                                // the palette and fonts of the loading screen
+        LoadColorMap();                               // its translucent bars
+        tinyfont = CacheFont("tinyfont", PU_STATIC);  // the status bar's names
         host::Reset();
         SetZorvScreenRes(320, 200);
         VL_SetVGAPlaneMode();
@@ -52,6 +59,7 @@ protected:
     }
     void TearDown() override {
         GameLevels = {};
+        tinyfont = nullptr;
         SetTextMode();
         ArchiveTest::TearDown();
     }

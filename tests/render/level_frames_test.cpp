@@ -9,6 +9,7 @@
 
 #include "actors/actor.h"
 #include "base/wad.h"
+#include "game/startup.h"
 #include "gfx/resolution.h"
 #include "gfx/video.h"
 #include "host/host.h"
@@ -41,6 +42,7 @@ protected:
         firstactivestat = nullptr;
         firstactive = nullptr;
         W_InitFile((std::string(data) + "/VESPRIN.WAD").c_str());
+        Init_Tables();  // the palette and fonts of the loading screen
         host::Reset();
         SetZorvScreenRes(320, 200);
         VL_SetVGAPlaneMode();

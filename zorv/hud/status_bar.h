@@ -19,6 +19,8 @@ void DrawGameString(int32_t x, int32_t y, const char* str, boolean bufferofsonly
 void ScreenShake();
 // Health and ammunition drawn into a full-screen view.
 void DrawStats();
+// The roster of all players on the battle loading screen.
+void DrawPlayers();
 // The pause picture, or the wait picture while play has not begun.
 void DrawPause();
 // Copies the rectangle back from the level-end background BkPic, darkened when `shade` is set.

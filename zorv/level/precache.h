@@ -20,5 +20,7 @@ void PreCachePlayerSound();
 void MiscPreCache();
 void PreCache();
 void DrawPreCache();
+// December 24 or 25 on the local calendar.
+boolean IsChristmas();
 
 }  // namespace zorv

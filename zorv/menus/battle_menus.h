@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+#include "base/types.h"
+
+#include <cstdint>
+
 namespace zorv {
 
 // DAZO-DAR GAME: the battle mode pages; a player other than the master only sets up his player.
@@ -14,5 +18,7 @@ void DrawBattleModeName(int32_t mode);
 // The error pages of a team game that cannot start.
 void CP_CaptureTheMorvekError();
 void CP_TeamPlayErrorMessage();
+// The two-column summary of the battle options, into the menu buffer or onto the screen.
+void ShowBattleOptions(boolean inmenu, int32_t PosX, int32_t PosY);
 
 }  // namespace zorv
