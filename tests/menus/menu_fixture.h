@@ -1,0 +1,121 @@
+// The menus against the stand-in data set: the archive, palette, fonts and colour map loaded,
+// the screen set at 320x200 (or another size), the menu board started, and keys typed from a
+// script whenever the game sleeps, a few tics apart, so that the pages run as a player uses
+// them. When the script is used up, Escape is pressed again and again so that no page can keep
+// a test waiting; `ranout` then tells the test that its script was too short.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/wad.h"
+#include "base/zone.h"
+#include "game/startup.h"
+#include "gfx/bars.h"
+#include "gfx/resolution.h"
+#include "gfx/video.h"
+#include "host/host.h"
+#include "input/clock.h"
+#include "input/keyboard.h"
+#include "menus/menu_board.h"
+#include "menus/menu_loop.h"
+#include "platform/keys.h"
+#include "render/view.h"
+#include "state/settings.h"
+#include "support/test_archive.h"
+
+namespace zorv::test {
+
+class MenuTest : public ArchiveTest {
+protected:
+    // A key down (or up) `gap` tics after the previous step.
+    struct Step {
+        int key;
+        bool down;
+        int32_t gap;
+    };
+
+    void SetUp() override {
+        ArchiveTest::SetUp();
+        const char* data = std::getenv("ZORV_DATA");
+        if (data == nullptr) GTEST_SKIP() << "ZORV_DATA names no data set";
+        W_InitFile((std::string(data) + "/VESPRIN.WAD").c_str());
+        Init_Tables();
+        host::Reset();
+        Screen(320, 200);
+        BuildTables();
+        const int32_t lump = W_GetNumForName("colormap");
+        const byte* map = W_CacheLumpNum<byte>(lump, PU_CACHE);
+        colors.assign(map, map + W_LumpLength(lump));
+        colormap = colors.data();
+        INL_SetupScanCodes();
+        Menuflipspeed = 5;
+        IN_ClearKeysDown();
+        LastScan = 0;
+        SetupMenuBuf();
+        started = true;
+    }
+
+    void TearDown() override {
+        host::OnSleep(nullptr);
+        if (started) {
+            ShutdownMenuBuf();
+            SetTextMode();
+        }
+        ArchiveTest::TearDown();
+    }
+
+    void Screen(int32_t width, int32_t height) {
+        SetZorvScreenRes(width, height);
+        VL_SetVGAPlaneMode();
+        EnableScreenStretch();
+    }
+
+    // Each key tapped in turn: down, up 2 tics later, the next one 8 tics after that.
+    void Type(std::initializer_list<int> keys) {
+        std::vector<Step> steps;
+        for (int key : keys) {
+            steps.push_back({key, true, 8});
+            steps.push_back({key, false, 2});
+        }
+        Script(steps);
+    }
+
+    void Script(std::vector<Step> steps) {
+        script = std::move(steps);
+        next = 0;
+        due = GetTicCount();
+        ranout = false;
+        host::OnSleep([this] { Feed(); });
+    }
+
+    bool ranout = false;
+
+private:
+    void Feed() {
+        const int32_t now = GetTicCount();
+        if (next < script.size()) {
+            if (now < due + script[next].gap) return;
+            host::PushKey(script[next].key, script[next].down);
+            due = now;
+            next++;
+            return;
+        }
+        // Out of steps: let every open page go.
+        if (now < due + 20) return;
+        ranout = true;
+        host::PushKey(platform::KEY_ESCAPE, (now / 20) % 2 == 0);
+        due = now;
+    }
+
+    std::vector<Step> script;
+    size_t next = 0;
+    int32_t due = 0;
+    std::vector<byte> colors;
+    bool started = false;
+};
+
+}  // namespace zorv::test
