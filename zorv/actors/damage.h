@@ -14,6 +14,8 @@ void DamageThing(thing_t* thing, int32_t damage);
 // Reacts to damage from `attacker` (null: none) and gives the victim the momentum (mx, my).
 void Collision(objtype* ob, thing_t* attacker, int32_t hitmomentumx, int32_t hitmomentumy);
 void KillActor(objtype* ob);
+// The damage a hazard or level device deals.
+int32_t EnvironmentDamage(objtype* ob);
 
 // Death effects.
 void TurnActorIntoSprite(objtype* ob);

@@ -1,5 +1,6 @@
 #include "level/setup.h"
 
+#include "actors/bosses/boss_rules.h"
 #include "actors/actor.h"
 #include "actors/enemies/collectors.h"
 #include "actors/upcalls.h"
@@ -203,6 +204,7 @@ void SetupGameLevel() {
     ResetCheatCodes();
 
     ZeroLevelTotals();
+    ResetBossCounters();
     SNAKELEVEL = SnakeLevelOf(gamestate.mapon);
 
     InitAreas();

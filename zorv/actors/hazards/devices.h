@@ -21,4 +21,17 @@ objtype* DiskAt(int32_t tilex, int32_t tiley);
 // Silences the wind of the level.
 void StopWind();
 
+// The wind heard from the nearest wind source of the level.
+extern int32_t WindDistance, WindCurrentDistance, WindHandle, WindLastTic;
+extern int32_t WindPitch, WindPitchRate, WindDestPitch, WindPlaying;
+
+// The devices' thinks.
+void T_GunStand(objtype* ob);
+void A_GunShoot(objtype* ob);
+void T_4WayGunStand(objtype* ob);
+void A_4WayGunShoot(objtype* ob);
+void T_MoveColumn(objtype* ob);
+void T_ElevDisk(objtype* ob);
+void T_Wind(objtype* ob);
+
 }  // namespace zorv

@@ -21,6 +21,20 @@ void SpawnCrushingColumn(int32_t tilex, int32_t tiley, int32_t upordown);
 // The gas grate's first gas state.
 extern const statetype s_gas1;
 
+// One tic of a fire jet or a blade: the path think T_Path hands them to.
+void HazardPathThink(objtype* ob);
+
+// The hazards' thinks.
+void T_Spears(objtype* ob);
+void T_CrushUp(objtype* ob);
+void T_CrushDown(objtype* ob);
+void T_BoulderSpawn(objtype* ob);
+void T_BoulderDrop(objtype* ob);
+void T_BoulderMove(objtype* ob);
+void T_Count(objtype* ob);
+void A_Wallfire(objtype* ob);
+void T_Spring(objtype* ob);
+
 // Touchplate actions on a hazard (an objtype*): it starts or stops.
 void EnableObject(intptr_t object);
 void DisableObject(intptr_t object);

@@ -1,0 +1,396 @@
+#include "actors/bosses/boss_rules.h"
+#include "actors/enemies/enemy_moves.h"
+#include "actors/hazards/hazard_rules.h"
+#include "actors/movement.h"
+#include "actors/sight.h"
+#include "actors/spawning.h"
+#include "actors/state_driver.h"
+#include "base/fixed.h"
+#include "base/random.h"
+#include "base/zone.h"
+#include "sound/sounds.h"
+#include "state/sprites.h"
+#include "world/doors.h"
+#include "world/map.h"
+#include "world/statics.h"
+
+namespace zorv {
+
+namespace {
+
+enum hiding_status : int32_t {
+    down_in_a_hole = -1,
+    no_holes_available = 0,
+    holes_unreachable = 1,
+    hole_targetted = 2,
+};
+
+enum : int32_t {
+    AIM_HOLE = 1,
+    AIM_DOOR = 2,
+    AIM_TOUCH = 3,
+    AIM_PLAYER = 4,
+};
+
+constexpr int32_t USE_REACH = 0x4FFF;
+constexpr int32_t MAXTOUCH = 10;
+constexpr int32_t MAXPOP = 32;
+constexpr uint32_t FL_USING = 0x800;
+
+int32_t& PassDirection(objtype& boss) {
+    return boss.temp1;
+}
+int32_t& HoleIndex(objtype& boss) {
+    return boss.temp3;
+}
+
+int32_t PointDistance(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+    return FindDistance(ax - bx, ay - by);
+}
+
+bool IsGone(const _2Dpoint& p) {
+    return p.x == 0 && p.y == 0;
+}
+
+bool TryDir(objtype* ob, int32_t d) {
+    ob->dir = static_cast<dirtype>(d);
+    ParseMomentum(ob, dirangle8[d]);
+    ActorMovement(ob);
+    return ob->momentumx != 0 || ob->momentumy != 0;
+}
+
+void Step(objtype* ob) {
+    dirtype olddir = ob->dir;
+    int32_t tx = ob->targettilex, ty = ob->targettiley;
+    int32_t dx = tx > ob->tilex ? east : tx < ob->tilex ? west : nodir;
+    int32_t dy = ty < ob->tiley ? north : ty > ob->tiley ? south : nodir;
+    if (GameRNG() <= 127) std::swap(dx, dy);
+    if (dx != nodir && TryDir(ob, dx)) return;
+    if (dy != nodir && TryDir(ob, dy)) return;
+    int32_t reverse = olddir == nodir ? nodir : opposite[olddir];
+    int32_t order[3] = {north, northwest, west};
+    if (GameRNG() <= 128) {
+        order[0] = west;
+        order[2] = north;
+    }
+    for (int32_t d : order)
+        if (d != reverse && TryDir(ob, d)) return;
+    if (reverse != nodir && TryDir(ob, reverse)) return;
+    if (olddir != nodir) TryDir(ob, olddir);
+}
+
+hiding_status HiddenExit(objtype* ob) {
+    hiding_status result = down_in_a_hole;
+    for (int32_t i = 0; i < MISCVARS->nextpop && i < MAXPOP; i++) {
+        _2Dpoint& p = MISCVARS->EPOP[i];
+        if (IsGone(p) || p.x == player->tilex || p.y == player->tiley) continue;
+        if (p.x == ob->tilex && p.y == ob->tiley) continue;
+        if (AreaAt(p.x, p.y) != ob->areanumber) continue;
+        ob->targettilex = p.x;
+        ob->targettiley = p.y;
+        HoleIndex(*ob) = i;
+        int32_t d = PointDistance(p.x, p.y, player->tilex, player->tiley);
+        if (d >= 37 && d <= 80) break;
+    }
+    return result;
+}
+
+bool CanShootAt(objtype* ob, int32_t tilex, int32_t tiley) {
+    objtype spot{};
+    spot.which = ACTOR;
+    spot.x = TileCentre(tilex);
+    spot.y = TileCentre(tiley);
+    spot.z = ob->z;
+    spot.tilex = static_cast<byte>(tilex);
+    spot.tiley = static_cast<byte>(tiley);
+    return CheckLine(ob, &spot, SHOOT);
+}
+
+}  // namespace
+
+const statetype s_diridastand = {1, SPR_DIRIDA_STAND, 0, T_Stand, 0, &s_diridastand};
+const statetype s_diridachase1 = {1, SPR_DIRIDA_WALK + 0, 8, T_VuriChase, 0, &s_diridachase2};
+const statetype s_diridachase2 = {1, SPR_DIRIDA_WALK + 8, 8, T_VuriChase, 0, &s_diridachase3};
+const statetype s_diridachase3 = {1, SPR_DIRIDA_WALK + 16, 8, T_VuriChase, 0, &s_diridachase4};
+const statetype s_diridachase4 = {1, SPR_DIRIDA_WALK + 24, 8, T_VuriChase, 0, &s_diridachase1};
+const statetype s_diridacollide = {0, SPR_DIRIDA_PAIN, 0, T_Collide, 0, &s_diridacollide};
+const statetype s_diridacollide2 = {0, SPR_DIRIDA_PAIN + 1, 0, T_Collide, 0, &s_diridacollide2};
+const statetype s_diridause1 = {1, SPR_DIRIDA_USE + 0, 40, nullptr, 0, &s_diridause2};
+const statetype s_diridause2 = {1, SPR_DIRIDA_USE + 8, 30, nullptr, 0, &s_diridause3};
+const statetype s_diridause3 = {1, SPR_DIRIDA_USE + 8, 10, T_Use, 0, &s_diridause4};
+const statetype s_diridause4 = {1, SPR_DIRIDA_USE + 0, 10, nullptr, 0, &s_diridaspears};
+const statetype s_diridaspears = {1, SPR_DIRIDA_STAND, 280, nullptr, 0, &s_diridachase1};
+const statetype s_diridasink1 = {0, SPR_DIRIDA_SINK + 0, 3, nullptr, 0, &s_diridasink2};
+const statetype s_diridasink2 = {0, SPR_DIRIDA_SINK + 1, 3, nullptr, 0, &s_diridasink3};
+const statetype s_diridasink3 = {0, SPR_DIRIDA_SINK + 2, 3, nullptr, 0, &s_diridasink4};
+const statetype s_diridasink4 = {0, SPR_DIRIDA_SINK + 3, 3, nullptr, 0, &s_diridasink5};
+const statetype s_diridasink5 = {0, SPR_DIRIDA_SINK + 4, 3, nullptr, 0, &s_diridasink6};
+const statetype s_diridasink6 = {0, SPR_DIRIDA_SINK + 5, 3, nullptr, 0, &s_diridasink7};
+const statetype s_diridasink7 = {0, SPR_DIRIDA_SINK + 6, 3, nullptr, 0, &s_diridasink8};
+const statetype s_diridasink8 = {0, SPR_DIRIDA_SINK + 7, 3, nullptr, 0, &s_diridasink9};
+const statetype s_diridasink9 = {0, SPR_DIRIDA_SINK + 8, 110, T_VuriRise, 0, &s_diridarise1};
+const statetype s_diridarise1 = {0, SPR_DIRIDA_RISE + 0, 3, nullptr, 0, &s_diridarise2};
+const statetype s_diridarise2 = {0, SPR_DIRIDA_RISE + 1, 3, nullptr, 0, &s_diridarise3};
+const statetype s_diridarise3 = {0, SPR_DIRIDA_RISE + 2, 3, nullptr, 0, &s_diridarise4};
+const statetype s_diridarise4 = {0, SPR_DIRIDA_RISE + 3, 3, nullptr, 0, &s_diridarise5};
+const statetype s_diridarise5 = {0, SPR_DIRIDA_RISE + 4, 3, nullptr, 0, &s_diridarise6};
+const statetype s_diridarise6 = {0, SPR_DIRIDA_RISE + 5, 3, nullptr, 0, &s_diridarise7};
+const statetype s_diridarise7 = {0, SPR_DIRIDA_RISE + 6, 3, nullptr, 0, &s_diridarise8};
+const statetype s_diridarise8 = {0, SPR_DIRIDA_RISE + 7, 3, nullptr, 0, &s_diridawait};
+const statetype s_diridawait = {0, SPR_DIRIDA_RISE + 7, 0, T_VuriWait, 0, &s_diridawait};
+const statetype s_diridadefend1 = {0, SPR_DIRIDA_DEFEND + 0, 10, nullptr, 0, &s_diridadefend2};
+const statetype s_diridadefend2 = {0, SPR_DIRIDA_DEFEND + 1, 20, A_MissileWeapon,
+                                   0, &s_diridadefend3};
+const statetype s_diridadefend3 = {0, SPR_DIRIDA_DEFEND + 2, 10, nullptr, 0, &s_diridawait};
+const statetype s_diridashoot1 = {0, SPR_DIRIDA_SHOOT + 0, 10, nullptr, 0, &s_diridashoot2};
+const statetype s_diridashoot2 = {0, SPR_DIRIDA_SHOOT + 1, 20, A_MissileWeapon, 0, &s_diridashoot3};
+const statetype s_diridashoot3 = {0, SPR_DIRIDA_SHOOT + 2, 10, nullptr, 0, &s_diridashoot4};
+const statetype s_diridashoot4 = {0, SPR_DIRIDA_SHOOT + 3, 10, nullptr, 0, &s_diridachase1};
+const statetype s_diridadie1 = {0, SPR_DIRIDA_DIE + 0, 8, T_Collide, 0, &s_diridadie2};
+const statetype s_diridadie2 = {0, SPR_DIRIDA_DIE + 1, 8, T_Collide, 0, &s_diridadie3};
+const statetype s_diridadie3 = {0, SPR_DIRIDA_DIE + 2, 8, T_Collide, 0, &s_diridadie4};
+const statetype s_diridadie4 = {0, SPR_DIRIDA_DIE + 3, 8, T_Collide, 0, &s_diridadie5};
+const statetype s_diridadie5 = {0, SPR_DIRIDA_DIE + 4, 8, T_Collide, 0, &s_diridadie6};
+const statetype s_diridadie6 = {0, SPR_DIRIDA_DIE + 5, 8, T_Collide, 0, &s_diridadie7};
+const statetype s_diridadie7 = {0, SPR_DIRIDA_DIE + 6, 8, T_Collide, 0, &s_diridadie8};
+const statetype s_diridadie8 = {0, SPR_DIRIDA_DIE + 7, 8, T_Collide, 0, &s_diridadie9};
+const statetype s_diridadie9 = {0, SPR_DIRIDA_DIE + 8, 8, T_Collide, 0, &s_diridadie10};
+const statetype s_diridadie10 = {0, SPR_DIRIDA_DIE + 9, 8, T_Collide, 0, &s_diridadead};
+const statetype s_diridadead = {0, SPR_DIRIDA_DEAD, 20, nullptr, 0, &s_diridadead1};
+const statetype s_diridadead1 = {0, SPR_DIRIDA_DEAD + 1, 20, nullptr, 0, &s_diridadead2};
+const statetype s_diridadead2 = {0, SPR_DIRIDA_DEAD + 2, 70, T_BossDied, 0, &s_diridadead2};
+
+boolean FindTouch(objtype* ob) {
+    bool any = false;
+    int32_t best = 0x7FFFFFFF;
+    for (int32_t i = 0; i < MISCVARS->nexttouch && i < MAXTOUCH; i++) {
+        const _2Dpoint& p = MISCVARS->ETOUCH[i];
+        if (IsGone(p)) continue;
+        any = true;
+        int32_t d = PointDistance(p.x, p.y, ob->tilex, ob->tiley);
+        if (d >= best) continue;
+        best = d;
+        ob->targettilex = p.x;
+        ob->targettiley = p.y;
+        touchsprite = sprites[p.x][p.y];
+    }
+    return any;
+}
+
+int32_t HoleStatus(objtype* ob) {
+    for (int32_t i = 0; i < MISCVARS->nextpop && i < MAXPOP; i++) {
+        _2Dpoint& p = MISCVARS->EPOP[i];
+        if (IsGone(p)) continue;
+        objtype* occupant = AsActor(actorat[p.x][p.y]);
+        if (occupant != nullptr && occupant->obclass == pillarobj) {
+            p = {0, 0};
+            MISCVARS->popsleft--;
+        }
+    }
+    if (MISCVARS->popsleft <= 1) {
+        if (MISCVARS->VURI_HIDING) return down_in_a_hole;
+        MISCVARS->DSTATE = AIM_PLAYER;
+        return no_holes_available;
+    }
+    if (MISCVARS->VURI_HIDING) return HiddenExit(ob);
+    if (MISCVARS->VURI_SHOOTING) return hole_targetted;
+    int32_t best = -1, bestd = 0x7FFFFFFF;
+    for (int32_t i = 0; i < MISCVARS->nextpop && i < MAXPOP; i++) {
+        const _2Dpoint& p = MISCVARS->EPOP[i];
+        if (IsGone(p) || p.x == player->tilex || p.y == player->tiley) continue;
+        int32_t d = PointDistance(p.x, p.y, ob->tilex, ob->tiley);
+        if (d < bestd) {
+            bestd = d;
+            best = i;
+        }
+    }
+    if (best < 0) {
+        MISCVARS->DSTATE = AIM_PLAYER;
+        return no_holes_available;
+    }
+    const _2Dpoint& hole = MISCVARS->EPOP[best];
+    ob->targettilex = hole.x;
+    ob->targettiley = hole.y;
+    if (MISCVARS->DSTATE == AIM_HOLE || CanShootAt(ob, hole.x, hole.y)) {
+        MISCVARS->DSTATE = AIM_HOLE;
+        return hole_targetted;
+    }
+    MISCVARS->DSTATE = AIM_DOOR;
+    return holes_unreachable;
+}
+
+void FindDoor(objtype* ob) {
+    int32_t bestd = 0x7FFFFFFF;
+    for (int32_t i = 0; i < doornum; i++) {
+        doorobj_t* door = doorobjlist[i];
+        if (door == nullptr) continue;
+        bool vertical = door->vertical;
+        int32_t x1 = door->tilex - (vertical ? 1 : 0), y1 = door->tiley - (vertical ? 0 : 1);
+        int32_t x2 = door->tilex + (vertical ? 1 : 0), y2 = door->tiley + (vertical ? 0 : 1);
+        int32_t a1 = AreaAt(x1, y1), a2 = AreaAt(x2, y2);
+        int32_t cx, cy, pass;
+        if (a1 == ob->areanumber) {
+            cx = x1, cy = y1, pass = vertical ? east : south;
+            if (a2 == ob->areanumber && PointDistance(x2, y2, ob->tilex, ob->tiley) <
+                                            PointDistance(x1, y1, ob->tilex, ob->tiley))
+                cx = x2, cy = y2, pass = vertical ? west : north;
+        } else if (a2 == ob->areanumber) {
+            cx = x2, cy = y2, pass = vertical ? west : north;
+        } else {
+            continue;
+        }
+        int32_t d = PointDistance(cx, cy, ob->tilex, ob->tiley);
+        if (d >= bestd) continue;
+        bestd = d;
+        ob->targettilex = cx;
+        ob->targettiley = cy;
+        PassDirection(*ob) = pass;
+    }
+}
+
+void SelectTouchDir(objtype* ob) {
+    if (!MISCVARS->notouch) {
+        if (FindTouch(ob))
+            MISCVARS->DSTATE = AIM_TOUCH;
+        else
+            MISCVARS->notouch = 1;
+    }
+    if (MISCVARS->notouch && !MISCVARS->noholes && MISCVARS->DSTATE != AIM_DOOR) {
+        int32_t status = HoleStatus(ob);
+        if (status == no_holes_available) MISCVARS->noholes = 1;
+        if (status == holes_unreachable) FindDoor(ob);
+        if (status == down_in_a_hole) return;
+    }
+    if (MISCVARS->DSTATE == AIM_PLAYER) {
+        ob->flags |= FL_SHOOTABLE;
+        ob->targettilex = player->tilex;
+        ob->targettiley = player->tiley;
+    }
+    Step(ob);
+}
+
+void T_VuriChase(objtype* ob) {
+    if (ob->tilex == ob->targettilex && ob->tiley == ob->targettiley) {
+        if (MISCVARS->DSTATE == AIM_HOLE) {
+            MISCVARS->VURI_HIDING = 1;
+            MISCVARS->VURI_SHOOTING = 0;
+            SD_PlaySoundRTP(SD_DIRIDAHIDESND, ob->x, ob->y);
+            ob->flags &= ~FL_SHOOTABLE;
+            NewState(ob, &s_diridasink1);
+            return;
+        }
+        if (MISCVARS->DSTATE == AIM_DOOR) {
+            if (MISCVARS->doorcount == 0) {
+                ob->x = ob->drawx = TileCentre(ob->tilex);
+                ob->y = ob->drawy = TileCentre(ob->tiley);
+                MISCVARS->doorcount = 1;
+            } else if (MISCVARS->doorcount++ == 3) {
+                MISCVARS->DSTATE = AIM_HOLE;
+                SelectTouchDir(ob);
+                return;
+            }
+            switch (PassDirection(*ob)) {
+                case east:
+                    ob->targettilex++;
+                    break;
+                case north:
+                    ob->targettiley--;
+                    break;
+                case west:
+                    ob->targettilex--;
+                    break;
+                default:
+                    ob->targettiley++;
+                    break;
+            }
+            SelectTouchDir(ob);
+            return;
+        }
+    }
+    if (touchsprite != nullptr && touchsprite->itemnumber == stat_diridatouch &&
+        Abs(touchsprite->x - ob->x) <= USE_REACH && Abs(touchsprite->y - ob->y) <= USE_REACH) {
+        SD_PlaySoundRTP(SD_DIRIDAGONNAUSESND, ob->x, ob->y);
+        NewState(ob, &s_diridause1);
+        return;
+    }
+    int16_t old = ob->dirchoosetime;
+    if (old > 0 && (ob->momentumx != 0 || ob->momentumy != 0)) {
+        ob->dirchoosetime--;
+        ActorMovement(ob);
+    } else {
+        SelectTouchDir(ob);
+        ob->dirchoosetime = static_cast<int16_t>(ob->speed > 0 ? 0x10000 / ob->speed : 1);
+    }
+    if (!FrameEnds(ob) || !CheckLine(ob, player, MISSILE)) return;
+    int32_t dist = TileDistance(ob, player);
+    int32_t chance = FindDistance(ob->x - player->x, ob->y - player->y) <= 0x10000
+                         ? 300
+                         : 400 / (dist > 0 ? dist : 1);
+    if (GameRNG() < chance) {
+        ob->momentumx = ob->momentumy = 0;
+        ob->dirchoosetime = 0;
+        NewState(ob, &s_diridashoot1);
+    }
+}
+
+void T_Use(objtype* ob) {
+    if (!FrameEnds(ob) || ob->obclass != b_diridaobj) return;
+    if (touchsprite != nullptr && !lowmemory) touchsprite->flags |= FL_ANIMATES;
+    if (sprites[player->tilex][player->tiley] == nullptr && player->areanumber == ob->areanumber) {
+        SpawnNewObj(player->tilex, player->tiley, &s_dspear1, spearobj);
+        new_->z = 0;
+        new_->flags &= ~FL_SHOOTABLE;
+        new_->flags |= FL_ACTIVE;
+        MakeActive(new_);
+    }
+    ob->flags |= FL_USING;
+    ob->momentumx = ob->momentumy = 0;
+    SD_PlaySoundRTP(SD_DIRIDAUSESND, ob->x, ob->y);
+}
+
+void T_VuriRise(objtype* ob) {
+    if (!FrameEnds(ob)) return;
+    ob->targettilex = ob->targettiley = 0;
+    SelectTouchDir(ob);
+    if (ob->targettilex != 0 || ob->targettiley != 0) {
+        ob->tilex = static_cast<byte>(ob->targettilex);
+        ob->tiley = static_cast<byte>(ob->targettiley);
+        ob->x = ob->drawx = TileCentre(ob->tilex);
+        ob->y = ob->drawy = TileCentre(ob->tiley);
+        int32_t area = AreaAt(ob->tilex, ob->tiley);
+        if (area >= 0 && area != ob->areanumber) {
+            RemoveFromArea(ob);
+            ob->areanumber = static_cast<byte>(area);
+            MakeLastInArea(ob);
+        }
+    } else if (HoleIndex(*ob) >= 0 && HoleIndex(*ob) < MAXPOP) {
+        MISCVARS->EPOP[HoleIndex(*ob)] = {0, 0};
+    }
+    ob->dirchoosetime = static_cast<int16_t>(GameRNG() % 35 + 17);
+    MISCVARS->VURI_HIDING = 0;
+    MISCVARS->VURI_SHOOTING = 1;
+    ob->flags |= FL_SHOOTABLE;
+}
+
+void T_VuriWait(objtype* ob) {
+    MISCVARS->VURI_SHOOTING = 0;
+    int32_t d = PointDistance(ob->tilex, ob->tiley, player->tilex, player->tiley);
+    bool inrange = d >= 36 && d <= 81;
+    if (inrange) {
+        if (ob->dirchoosetime > 0) {
+            ob->dirchoosetime--;
+            return;
+        }
+        if (CheckLine(ob, player, SHOOT)) {
+            NewState(ob, &s_diridadefend1);
+            ob->dirchoosetime = static_cast<int16_t>(GameRNG() % 35 + 17);
+        }
+        return;
+    }
+    if (CheckLine(ob, player, MISSILE)) {
+        ob->momentumx = ob->momentumy = 0;
+        NewState(ob, &s_diridashoot1);
+    }
+}
+
+}  // namespace zorv

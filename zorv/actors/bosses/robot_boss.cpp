@@ -1,0 +1,472 @@
+#include "actors/bosses/robot_boss.h"
+
+#include "actors/bosses/boss_rules.h"
+#include "actors/damage.h"
+#include "actors/enemies/enemy_moves.h"
+#include "actors/hazards/hazard_rules.h"
+#include "actors/missiles.h"
+#include "actors/movement.h"
+#include "actors/sight.h"
+#include "actors/spawning.h"
+#include "actors/state_driver.h"
+#include "base/fixed.h"
+#include "base/random.h"
+#include "level/precache.h"
+#include "player/player_state.h"
+#include "sound/sounds.h"
+#include "state/game_state.h"
+#include "state/sprites.h"
+#include "state/trig_tables.h"
+#include "world/map.h"
+
+namespace zorv {
+
+namespace {
+
+constexpr int32_t NME_SPEED = 0x2A00;
+constexpr int32_t NME_PART_FLAGS = FL_SHOOTABLE | FL_NOOCCUPY | FL_NOFRICTION | FL_NMEPART;
+constexpr int32_t SPIN_REACH = 0x10000;
+constexpr int32_t SPIN_HEIGHT = 32;
+constexpr int32_t SPIN_DAMAGE = 20;
+constexpr int32_t NEAR_ATTACK = 0x30000;
+constexpr int32_t QUEUE_SIZE = 6;
+constexpr int32_t MINIBALLS = 20;
+constexpr int32_t NO_QUEUE = -1;
+constexpr int32_t kAttackRange[4] = {0x60001, 0x90001, 0xC0001, 0x7FFFFFFF};
+
+objtype* Head(objtype* body) {
+    return AsActor(body->whatever);
+}
+objtype* Wheels(objtype* body) {
+    return AsActor(body->target);
+}
+int32_t& DirQueue(objtype& body) {
+    return body.temp1;
+}
+int32_t& HeadStage(objtype& body) {
+    return body.temp2;
+}
+int32_t& AttackStep(objtype& body) {
+    return body.temp3;
+}
+int32_t& SpinSense(objtype& body) {
+    return body.temp3;
+}
+int32_t& FaceDir(objtype& body) {
+    return body.targettilex;
+}
+int32_t& HeadBounces(objtype& head) {
+    return head.temp2;
+}
+
+int32_t Dir16(int32_t d) {
+    return (d + 16) & 15;
+}
+
+void SetHead(objtype* body, bool attacking) {
+    objtype* head = Head(body);
+    if (head == nullptr) return;
+    const statetype* s = HeadStage(*body) ? (attacking ? &s_NMEhead2rl : &s_NMEhead2)
+                                          : (attacking ? &s_NMEhead1rl : &s_NMEhead1);
+    NewState(head, s);
+}
+
+void SetWheels(objtype* body, const statetype* s) {
+    if (objtype* wheels = Wheels(body)) NewState(wheels, s);
+}
+
+void TurnBody(objtype* body, int32_t step) {
+    body->dir = static_cast<dirtype>(Dir16(body->dir + step));
+    if (objtype* wheels = Wheels(body)) wheels->dir = body->dir;
+}
+
+void TurnAll(objtype* body, int32_t step) {
+    TurnBody(body, step);
+    if (objtype* head = Head(body)) head->dir = body->dir;
+}
+
+int32_t TurnToward(int32_t from, int32_t to) {
+    int32_t l = Dir16(from + 1), r = Dir16(from - 1);
+    return dirdiff16[l][to] < dirdiff16[r][to] ? l : r;
+}
+
+void EndAttack(objtype* body) {
+    NewState(body, &s_NMEchase);
+    SetWheels(body, &s_NMEwheels2);
+    SetHead(body, false);
+}
+
+void SideShot(objtype* body, int32_t bearing, int32_t which) {
+    SpawnMissile(body, missileobj, 0x6000, bearing, &s_missile1, 0x8000);
+    if (new_ == nullptr || new_ == body) return;
+    new_->temp1 = which;
+    int32_t side = (bearing - 512) & (FINEANGLES - 1);
+    new_->x += FixedMul(0x8000, costable[side]);
+    new_->y -= FixedMul(0x8000, sintable[side]);
+    new_->tilex = static_cast<byte>(new_->x >> 16);
+    new_->tiley = static_cast<byte>(new_->y >> 16);
+}
+
+int16_t AttackPause(const objtype* body) {
+    return static_cast<int16_t>(35 - 4 * gamestate.difficulty - body->shapeoffset / 4);
+}
+
+void SetupPart(objtype* part, const objtype* body) {
+    part->dir = body->dir;
+    part->hitpoints = body->hitpoints;
+    part->speed = body->speed;
+    part->door_to_open = -1;
+    part->flags |= NME_PART_FLAGS;
+}
+
+}  // namespace
+
+const statetype s_NMEstand = {16, SPR_NME_BODY, 0, T_Stand, 0, &s_NMEstand};
+const statetype s_NMEchase = {16, SPR_NME_BODY, 20, T_OrobotChase, 0, &s_NMEchase};
+const statetype s_NMEwindup = {16, SPR_NME_BODY, 0, T_NME_WindUp, 0, &s_NMEwindup};
+const statetype s_NMEattack = {16, SPR_NME_BODY, 0, T_NME_Attack, 0, &s_NMEattack};
+const statetype s_NMEspinattack = {16, SPR_NME_BODY, 70, T_NME_SpinAttack, 0, &s_NMEchase};
+const statetype s_NMEspinfire = {16, SPR_NME_BODY, 0, T_NME_SpinFire, 0, &s_NMEspinfire};
+const statetype s_NMEdie = {16, SPR_NME_BODY, 0, T_Collide, 0, &s_NMEdie};
+const statetype s_NMEdeathbuildup = {16, SPR_NME_BODY, 210, T_NME_Explode, 0, &s_NMEdeathbuildup};
+const statetype s_NMEheadexplosion = {0, SPR_EXPLOSION, 4, T_Special, 0, &s_grexplosion1};
+const statetype s_NMEhead1 = {16, SPR_NME_HEAD1, 0, nullptr, 0, &s_NMEhead1};
+const statetype s_NMEhead2 = {16, SPR_NME_HEAD2, 0, nullptr, 0, &s_NMEhead2};
+const statetype s_NMEhead1rl = {16, SPR_NME_HEAD1ATTACK, 0, nullptr, 0, &s_NMEhead1rl};
+const statetype s_NMEhead2rl = {16, SPR_NME_HEAD2ATTACK, 0, nullptr, 0, &s_NMEhead2rl};
+const statetype s_shootinghead = {16, SPR_NME_HEAD1, 0, T_NME_HeadShoot, 0, &s_shootinghead};
+const statetype s_NMEwheels1 = {16, SPR_NME_WHEELS, 0, nullptr, 0, &s_NMEwheels2};
+const statetype s_NMEwheels2 = {16, SPR_NME_WHEELS, 0, nullptr, 0, &s_NMEwheels2};
+const statetype s_NMEwheels3 = {16, SPR_NME_WHEELS, 0, nullptr, 0, &s_NMEwheels4};
+const statetype s_NMEwheels4 = {16, SPR_NME_WHEELS, 0, nullptr, 0, &s_NMEwheels5};
+const statetype s_NMEwheels5 = {16, SPR_NME_WHEELS, 0, nullptr, 0, &s_NMEwheels1};
+const statetype s_NMEwheels120 = {16, SPR_NME_WHEELTURN, 0, nullptr, 0, &s_NMEwheels120};
+const statetype s_NMEwheelspin = {16, SPR_NME_WHEELTURN, 70, nullptr, 0, &s_NMEwheels2};
+const statetype s_NMEwrotleft1 = {16, SPR_NME_WHEELTURN, 4, nullptr, 0, &s_NMEwrotleft2};
+const statetype s_NMEwrotleft2 = {16, SPR_NME_WHEELTURN, 4, nullptr, 0, &s_NMEwrotleft3};
+const statetype s_NMEwrotleft3 = {16, SPR_NME_WHEELTURN, 4, nullptr, 0, &s_NMEwheels2};
+const statetype s_NMEwrotright1 = {16, SPR_NME_WHEELTURN, 4, nullptr, 0, &s_NMEwrotright2};
+const statetype s_NMEwrotright2 = {16, SPR_NME_WHEELTURN, 4, nullptr, 0, &s_NMEwrotright3};
+const statetype s_NMEwrotright3 = {16, SPR_NME_WHEELTURN, 4, nullptr, 0, &s_NMEwheels2};
+const statetype s_NMEsaucer1 = {0, SPR_NME_SAUCER + 0, 6, T_Saucer, SF_SOUND, &s_NMEsaucer2};
+const statetype s_NMEsaucer2 = {0, SPR_NME_SAUCER + 1, 6, T_Saucer, 0, &s_NMEsaucer3};
+const statetype s_NMEsaucer3 = {0, SPR_NME_SAUCER + 2, 6, T_Saucer, 0, &s_NMEsaucer4};
+const statetype s_NMEsaucer4 = {0, SPR_NME_SAUCER + 3, 6, T_Saucer, 0, &s_NMEsaucer1};
+
+void UpdateNMELinkedActors(objtype* ob) {
+    objtype* parts[2] = {Head(ob), Wheels(ob)};
+    for (objtype* part : parts) {
+        if (part == nullptr) continue;
+        part->x = ob->x;
+        part->y = ob->y;
+        part->tilex = ob->tilex;
+        part->tiley = ob->tiley;
+        part->drawx = ob->drawx;
+        part->drawy = ob->drawy;
+        if (part->areanumber != ob->areanumber) {
+            RemoveFromArea(part);
+            part->areanumber = ob->areanumber;
+            MakeLastInArea(part);
+        }
+    }
+}
+
+boolean NMEspincheck(objtype* ob) {
+    objtype* pl = PLAYER[0];
+    if (pl == nullptr || !NearerThan(pl, ob, SPIN_REACH, SPIN_HEIGHT)) return false;
+    NewState(ob, &s_NMEspinattack);
+    SetWheels(ob, &s_NMEwheelspin);
+    SetHead(ob, false);
+    ob->dirchoosetime = 1;
+    return true;
+}
+
+void SelectOrobotChaseDir(objtype* ob) {
+    objtype* head = Head(ob);
+    int32_t tdir;
+    bool queued = false;
+    if (DirQueue(*ob) != NO_QUEUE) {
+        tdir = DirQueue(*ob) & 15;
+        queued = true;
+    } else {
+        fixed gx = (ob->targettilex << 16) + 0x8000, gy = (ob->targettiley << 16) + 0x8000;
+        bool none = ob->targettilex == 0 && ob->targettiley == 0;
+        if (none || (Abs(gx - ob->x) <= 73727 && Abs(gy - ob->y) <= 73727)) {
+            gx = player->x;
+            gy = player->y;
+        }
+        tdir = (2 * angletodir[BearingTo(ob->x, ob->y, gx, gy)]) & 15;
+    }
+    if (head != nullptr && head->dir != tdir) {
+        head->dir = static_cast<dirtype>(TurnToward(head->dir, tdir));
+        return;
+    }
+    int32_t headdir = head != nullptr ? head->dir : tdir;
+    if (ob->dir != headdir) {
+        ob->momentumx = ob->momentumy = 0;
+        SetWheels(ob, &s_NMEwheels120);
+        TurnBody(ob, TurnToward(ob->dir, headdir) - ob->dir);
+        return;
+    }
+    if (queued && ++MISCVARS->NMEdirstried >= MISCVARS->NMEqueuesize) {
+        DirQueue(*ob) = NO_QUEUE;
+        MISCVARS->NMEdirstried = 0;
+        queued = false;
+    }
+    ob->momentumx = ob->momentumy = 0;
+    ParseMomentum(ob, dirangle16[tdir]);
+    ActorMovement(ob);
+    UpdateNMELinkedActors(ob);
+    if (ob->momentumx != 0 || ob->momentumy != 0) {
+        SetWheels(ob, &s_NMEwheels2);
+        DirQueue(*ob) = NO_QUEUE;
+        return;
+    }
+    if (queued) {
+        DirQueue(*ob) >>= 4;
+        return;
+    }
+    static constexpr int32_t kFallbacks[QUEUE_SIZE] = {-2, 2, -4, 4, -6, 6};
+    int32_t queue = 0;
+    for (int32_t i = QUEUE_SIZE - 1; i >= 0; i--)
+        queue = (queue << 4) | Dir16(tdir + kFallbacks[i]);
+    DirQueue(*ob) = queue;
+    MISCVARS->NMEqueuesize = QUEUE_SIZE;
+    MISCVARS->NMEdirstried = 0;
+}
+
+void T_OrobotChase(objtype* ob) {
+    bool sight = CheckLine(ob, player, SIGHT);
+    if (sight) {
+        ob->targettilex = player->tilex;
+        ob->targettiley = player->tiley;
+    }
+    if (FrameEnds(ob)) {
+        if (NMEspincheck(ob)) return;
+        int32_t d = FindDistance(ob->x - player->x, ob->y - player->y);
+        if (sight && d < kAttackRange[gamestate.difficulty & 3] && d > NEAR_ATTACK) {
+            SD_PlaySoundRTP(SD_NMEREADYSND, ob->x, ob->y);
+            if (ob->hitpoints >= 2000 || GameRNG() >= 120) {
+                AttackStep(*ob) = 0;
+                NewState(ob, &s_NMEwindup);
+            } else {
+                FaceDir(*ob) = 2 * angletodir[BearingTo(ob, player)];
+                SpinSense(*ob) = dirdiff16[Dir16(ob->dir - 1)][FaceDir(*ob)] >=
+                                         dirdiff16[Dir16(ob->dir + 1)][FaceDir(*ob)]
+                                     ? 1
+                                     : 0;
+                NewState(ob, &s_NMEspinfire);
+            }
+            SetWheels(ob, &s_NMEwheels120);
+            return;
+        }
+    }
+    int16_t old = ob->dirchoosetime;
+    if (old > 0) ob->dirchoosetime--;
+    if (old > 0 && !(ob->flags & FL_BLOCKED) && old != 1) {
+        ActorMovement(ob);
+        UpdateNMELinkedActors(ob);
+        return;
+    }
+    SelectOrobotChaseDir(ob);
+    ob->dirchoosetime = 4;
+}
+
+void T_NME_WindUp(objtype* ob) {
+    if (ob->dirchoosetime > 0) {
+        ob->dirchoosetime--;
+        return;
+    }
+    int32_t step = MISCVARS->NMErotate;
+    objtype* head = Head(ob);
+    if (step < 6) {
+        if (head != nullptr)
+            head->dir = static_cast<dirtype>(Dir16(head->dir + (step < 3 ? 1 : -1)));
+    } else if (step < 12) {
+        TurnBody(ob, step < 9 ? 1 : -1);
+    }
+    if (++MISCVARS->NMErotate < 12) return;
+    MISCVARS->NMErotate = 0;
+    ob->dirchoosetime = 0;
+    NewState(ob, &s_NMEattack);
+    SetHead(ob, true);
+    SetWheels(ob, &s_NMEwheels2);
+}
+
+void T_NME_Attack(objtype* ob) {
+    if (NMEspincheck(ob)) return;
+    if (ob->dirchoosetime > 0) {
+        ob->dirchoosetime--;
+        return;
+    }
+    if (!CheckLine(ob, player, SIGHT)) {
+        EndAttack(ob);
+        return;
+    }
+    objtype* pl = PLAYER[0] != nullptr ? PLAYER[0] : player;
+    int32_t bearing = BearingTo(ob, pl);
+    switch (AttackStep(*ob)) {
+        case 0:
+        case 1:
+            SD_PlaySoundRTP(BAS[ob->obclass].fire + 2, ob->x, ob->y);
+            SideShot(ob, bearing, 2);
+            if (AttackStep(*ob) == 0) {
+                ob->dirchoosetime = 20;
+            } else {
+                ob->dirchoosetime = AttackPause(ob);
+                SetHead(ob, false);
+            }
+            break;
+        case 2:
+            SpawnMissile(ob, NMEsaucerobj, 4096, bearing, &s_NMEsaucer1, 0xC000);
+            if (new_ != nullptr && new_ != ob) new_->flags |= FL_SHOOTABLE;
+            ob->dirchoosetime = AttackPause(ob);
+            SetHead(ob, true);
+            break;
+        default:
+            SD_PlaySoundRTP(BAS[ob->obclass].fire + 2, ob->x, ob->y);
+            for (int32_t i = 0; i < gamestate.difficulty + 2; i++) SideShot(ob, bearing, 1);
+            if (AttackStep(*ob) == 3) {
+                ob->dirchoosetime = 20;
+            } else {
+                AttackStep(*ob) = 0;
+                EndAttack(ob);
+                return;
+            }
+            break;
+    }
+    AttackStep(*ob)++;
+}
+
+void T_NME_SpinAttack(objtype* ob) {
+    if (ob->ticcount == 30) {
+        if (objtype* pl = PLAYER[0]) {
+            int32_t mx = 0, my = 0, mz = 0;
+            GetMomenta(pl, ob, &mx, &my, &mz, 0x4000);
+            HurtBy(pl, ob, SPIN_DAMAGE, mx, my);
+        }
+    }
+    if (ob->ticcount & 1) TurnAll(ob, 2);
+}
+
+void T_NME_SpinFire(objtype* ob) {
+    if (ob->dir != FaceDir(*ob)) {
+        TurnAll(ob, SpinSense(*ob) == 1 ? 1 : -1);
+        return;
+    }
+    if (ob->dirchoosetime > 0) {
+        ob->dirchoosetime--;
+        return;
+    }
+    if (AttackStep(*ob) < MINIBALLS) {
+        int32_t r = GameRNG() >= 128 ? -(GameRNG() >> 4) : (GameRNG() >> 4);
+        int32_t sign = GameRNG() < 128 ? -1 : 1;
+        int32_t bearing = BearingTo(ob, player);
+        int16_t pitch = ob->yzangle;
+        int32_t d = FindDistance(ob->x - player->x, ob->y - player->y);
+        ob->yzangle = static_cast<int16_t>(atan2_appx(d, sign * 5120));
+        SpawnMissile(ob, fireballobj, 0x6000, (bearing + r) & (FINEANGLES - 1), &s_NMEminiball1,
+                     0x10000);
+        ob->yzangle = pitch;
+        SD_PlaySoundRTP(BAS[ob->obclass].fire + 1, ob->x, ob->y);
+        AttackStep(*ob)++;
+        ob->dirchoosetime = 1;
+        return;
+    }
+    AttackStep(*ob) = 0;
+    EndAttack(ob);
+}
+
+void T_NME_Explode(objtype* ob) {
+    if (ob->ticcount == 35) {
+        if (objtype* head = Head(ob)) {
+            head->momentumz = -FixedSqrtHP(2 * FixedMul(GRAVITY, (head->z - 25) << 16));
+            head->momentumx = GameRNG() * 4;
+            head->momentumy = GameRNG() * 4;
+            head->flags |= FL_DYING;
+            head->hitpoints = 0;
+            NewState(head, &s_shootinghead);
+        }
+    }
+    if (ob->ticcount != 0) return;
+    ob->shapeoffset = 0;
+    NewState(ob, &s_explosion1);
+    BurstParticles(ob, 0, 200, 0x4000);
+    if (objtype* wheels = Wheels(ob)) {
+        ob->target = nullptr;
+        RemoveObj(wheels);
+    }
+}
+
+void T_NME_HeadShoot(objtype* ob) {
+    ob->momentumz += GRAVITY;
+    ob->z += ob->momentumz >> 16;
+    if (ob->z > nominalheight + 44) {
+        ob->z = nominalheight + 45;
+        if (HeadBounces(*ob) == 0) {
+            ob->momentumx = ob->momentumy = ob->momentumz = 0;
+            ob->shapeoffset = 0;
+            NewState(ob, &s_NMEheadexplosion);
+            return;
+        }
+        ob->momentumz = -30000 * HeadBounces(*ob);
+        HeadBounces(*ob)--;
+    }
+    ActorMovement(ob);
+}
+
+void T_Special(objtype* ob) {
+    if (!FrameEnds(ob)) return;
+    if (ob->state == &s_NMEheadexplosion) {
+        ob->z -= 42;
+        BurstParticles(ob, 0, 100, 0x4000);
+        SD_PlaySoundRTP(SD_EXPLODESND, ob->x, ob->y);
+        return;
+    }
+    if (ob->state == &s_grexplosion20 && ob->obclass == b_robobossobj) NewState(ob, &s_bossdeath);
+}
+
+void T_Saucer(objtype* ob) {
+    if (FrameEnds(ob)) {
+        if (FrameHas(ob, SF_SOUND) && AreaHasPlayer(ob))
+            SD_PlaySoundRTP(SD_NMEREADYSND, ob->x, ob->y);
+        int32_t bearing = BearingTo(ob, player);
+        if (Abs(ob->angle - bearing) > 27) {
+            ob->angle = static_cast<int16_t>(bearing);
+            ob->speed = 4096;
+            ob->momentumx = ob->momentumy = 0;
+        } else if (ob->speed <= 0xFFFF) {
+            ob->speed += 512;
+            ob->momentumx = ob->momentumy = 0;
+        }
+        ParseMomentum(ob, ob->angle);
+    }
+    MissileMovement(ob);
+}
+
+void SpawnMultiSpriteActor(classtype actorclass, int32_t tilex, int32_t tiley, int32_t dir) {
+    gamestate.killtotal++;
+    SpawnNewObj(tilex, tiley, &s_NMEstand, actorclass);
+    objtype* body = new_;
+    body->flags |= FL_SHOOTABLE | FL_NOFRICTION | FL_BLOCKING;
+    body->dir = static_cast<dirtype>(4 * dir);
+    body->hitpoints = starthitpoints[gamestate.difficulty][actorclass];
+    body->speed = NME_SPEED;
+    body->door_to_open = -1;
+    DirQueue(*body) = NO_QUEUE;
+
+    SpawnNewObj(tilex, tiley, &s_NMEhead1, actorclass);
+    objtype* head = new_;
+    SetupPart(head, body);
+    body->whatever = head;
+
+    SpawnNewObj(tilex, tiley, &s_NMEwheels2, actorclass);
+    objtype* wheels = new_;
+    SetupPart(wheels, body);
+    body->target = wheels;
+
+    actorat[tilex][tiley] = nullptr;
+    PreCacheActor(actorclass, 0);
+}
+
+}  // namespace zorv

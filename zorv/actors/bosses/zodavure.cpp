@@ -1,0 +1,370 @@
+#include "actors/bosses/boss_rules.h"
+#include "actors/damage.h"
+#include "actors/enemies/enemy_moves.h"
+#include "actors/hazards/hazard_rules.h"
+#include "actors/missiles.h"
+#include "actors/movement.h"
+#include "actors/sight.h"
+#include "actors/spawning.h"
+#include "actors/state_driver.h"
+#include "base/fixed.h"
+#include "base/random.h"
+#include "player/player_state.h"
+#include "sound/sounds.h"
+#include "state/game_state.h"
+#include "state/sprites.h"
+#include "state/trig_tables.h"
+
+namespace zorv {
+
+namespace {
+
+constexpr int32_t RUNOVER_REACH = 0x9000;
+constexpr int32_t RUNOVER_HEIGHT = 10;
+constexpr int32_t RUNOVER_DAMAGE = 30;
+constexpr int32_t RAM_DISTANCE = 0x30000;
+constexpr int32_t MINES_A_SALVO = 3;
+constexpr int32_t MINE_FAN = 56;
+
+// Mines laid in the present salvo.
+int32_t nummines = 0;
+
+int32_t& TurnGoal(objtype& boss) {
+    return boss.temp1;
+}
+int32_t& SpinDelay(objtype& boss) {
+    return boss.temp1;
+}
+int32_t& SpinTurnDir(objtype& boss) {
+    return boss.temp2;
+}
+int32_t& FastTurnsLeft(objtype& boss) {
+    return boss.temp3;
+}
+
+bool Moved(const objtype* ob) {
+    return ob->momentumx != 0 || ob->momentumy != 0;
+}
+
+objtype PointAt(const objtype* ob, int32_t angle, int32_t distance) {
+    objtype spot{};
+    spot.which = ACTOR;
+    spot.x = ob->x + FixedMul(distance, costable[angle & (FINEANGLES - 1)]);
+    spot.y = ob->y - FixedMul(distance, sintable[angle & (FINEANGLES - 1)]);
+    spot.z = ob->z;
+    spot.tilex = static_cast<byte>(spot.x >> 16);
+    spot.tiley = static_cast<byte>(spot.y >> 16);
+    return spot;
+}
+
+int32_t Dir8(int32_t d) {
+    return (d + 8) & 7;
+}
+
+bool TryMove(objtype* ob, int32_t d) {
+    ob->dir = static_cast<dirtype>(d);
+    ParseMomentum(ob, dirangle8[d]);
+    ActorMovement(ob);
+    return Moved(ob);
+}
+
+void ChaseGoal(objtype* ob, fixed* gx, fixed* gy) {
+    fixed tx = ob->targettilex, ty = ob->targettiley;
+    bool none = tx == 0 && ty == 0;
+    if (none || (Abs(tx - ob->x) <= 0x1FFFF && Abs(ty - ob->y) <= 0x1FFFF)) {
+        *gx = player->x;
+        *gy = player->y;
+    } else {
+        *gx = tx;
+        *gy = ty;
+    }
+}
+
+void ReturnToChase(objtype* ob) {
+    ob->dirchoosetime = 0;
+    NewState(ob, &s_zodavurechase);
+}
+
+}  // namespace
+
+const statetype s_zodavurestand = {1, SPR_ZODA_STAND, 0, T_Stand, 0, &s_zodavurestand};
+const statetype s_zodavurechase = {1, SPR_ZODA_CHASE, 10, T_ZodavureChase, 0, &s_zodavurechase};
+const statetype s_vozarleft = {1, SPR_ZODA_CHASE, 10, T_VozarLeft, 0, &s_vozarleft};
+const statetype s_vozarright = {1, SPR_ZODA_CHASE, 10, T_VozarRight, 0, &s_vozarright};
+const statetype s_zodavureshoot1 = {0, SPR_ZODA_SHOOT + 0, 8, T_VozarCheckFire,
+                                    0, &s_zodavureshoot2};
+const statetype s_zodavureshoot2 = {0, SPR_ZODA_SHOOT + 1, 8, nullptr, 0, &s_zodavureshoot3};
+const statetype s_zodavureshoot3 = {0, SPR_ZODA_SHOOT + 2, 8, nullptr, 0, &s_zodavureshoot4};
+const statetype s_zodavureshoot4 = {0, SPR_ZODA_SHOOT + 3, 8, A_ZodavureShoot,
+                                    0, &s_zodavureshoot5};
+const statetype s_zodavureshoot5 = {0, SPR_ZODA_SHOOT + 4, 8, nullptr, 0, &s_zodavureshoot6};
+const statetype s_zodavureshoot6 = {0, SPR_ZODA_SHOOT + 5, 8, nullptr, 0, &s_zodavureshoot7};
+const statetype s_zodavureshoot7 = {0, SPR_ZODA_SHOOT + 6, 8, T_VozarCheckFire,
+                                    0, &s_zodavureshoot8};
+const statetype s_zodavureshoot8 = {0, SPR_ZODA_SHOOT + 7, 8, nullptr, 0, &s_zodavureshoot9};
+const statetype s_zodavureshoot9 = {0, SPR_ZODA_SHOOT + 8, 8, A_ZodavureShoot,
+                                    0, &s_zodavureshoot10};
+const statetype s_zodavureshoot10 = {0, SPR_ZODA_SHOOT + 9, 8, nullptr, 0, &s_zodavureshoot11};
+const statetype s_zodavureshoot11 = {0, SPR_ZODA_SHOOT + 10, 8, nullptr, 0, &s_zodavurechase};
+const statetype s_zodavuredefend = {1, SPR_ZODA_CHASE, 35, T_Zodavure_Defend, 0, &s_zodavuredefend};
+const statetype s_zodavuredie1 = {0, SPR_ZODA_DIE, 35, T_Collide, 0, &s_zodavuredie2};
+const statetype s_zodavuredie2 = {0, SPR_ZODA_DIE + 1, 35, T_Collide, 0, &s_zodavuredead};
+const statetype s_zodavuredead = {0, SPR_ZODA_DEAD, 35, T_Collide, 0, &s_zodavureooc};
+const statetype s_zodavureooc = {1, SPR_ZODA_CHASE, 0, T_Zodavure_Out_of_Control,
+                                 0, &s_zodavureooc};
+const statetype s_zodaexp1 = {0, SPR_ZODA_EXPLODE + 0, 3, nullptr, 0, &s_zodaexp2};
+const statetype s_zodaexp2 = {0, SPR_ZODA_EXPLODE + 1, 3, nullptr, 0, &s_zodaexp3};
+const statetype s_zodaexp3 = {0, SPR_ZODA_EXPLODE + 2, 3, nullptr, 0, &s_zodaexp4};
+const statetype s_zodaexp4 = {0, SPR_ZODA_EXPLODE + 3, 3, nullptr, 0, &s_zodaexp5};
+const statetype s_zodaexp5 = {0, SPR_ZODA_EXPLODE + 4, 3, nullptr, 0, &s_zodaexp6};
+const statetype s_zodaexp6 = {0, SPR_ZODA_EXPLODE + 5, 3, nullptr, 0, &s_zodaexp7};
+const statetype s_zodaexp7 = {0, SPR_ZODA_EXPLODE + 6, 3, nullptr, 0, &s_zodaexp8};
+const statetype s_zodaexp8 = {0, SPR_ZODA_EXPLODE + 7, 3, nullptr, 0, &s_zodaexp9};
+const statetype s_zodaexp9 = {0, SPR_ZODA_EXPLODE + 8, 3, nullptr, 0, &s_zodaexp10};
+const statetype s_zodaexp10 = {0, SPR_ZODA_EXPLODE + 9, 3, nullptr, 0, &s_zodaexp11};
+const statetype s_zodaexp11 = {0, SPR_ZODA_EXPLODE + 10, 3, nullptr, 0, &s_zodaexp12};
+const statetype s_zodaexp12 = {0, SPR_ZODA_EXPLODE + 11, 3, nullptr, 0, &s_zodaexp13};
+const statetype s_zodaexp13 = {0, SPR_ZODA_EXPLODE + 12, 3, nullptr, 0, &s_zodadead1};
+const statetype s_zodadead1 = {0, SPR_ZODA_DEAD, 10, nullptr, 0, &s_zodadead2};
+const statetype s_zodadead2 = {0, SPR_ZODA_DEAD + 1, 0, nullptr, 0, &s_zodadead2};
+
+void ResetBossCounters() {
+    nummines = 0;
+}
+
+void CheckRunover(objtype* ob) {
+    objtype* pl = PLAYER[0];
+    if (pl == nullptr || !WithinBox(pl, ob, RUNOVER_REACH, RUNOVER_HEIGHT)) return;
+    if (pl == player) {
+        locplayerstate->heightoffset = static_cast<int16_t>(locplayerstate->playerheight + 18);
+        locplayerstate->oldheightoffset = locplayerstate->heightoffset;
+    }
+    pl->temp2 = 1;
+    HurtBy(pl, ob, RUNOVER_DAMAGE, 0, 0);
+}
+
+void SelectVozarChaseDir(objtype* ob) {
+    fixed gx, gy;
+    ChaseGoal(ob, &gx, &gy);
+    int32_t olddir = ob->dir;
+    int32_t straight = angletodir[BearingTo(ob->x, ob->y, gx, gy)];
+    int32_t dx = gx - ob->x, dy = ob->y - gy;
+    int32_t d1 = dx > 0x5800 ? east : dx < -0x5800 ? west : nodir;
+    int32_t d2 = dy > 0x5800 ? north : dy < -0x5800 ? south : nodir;
+    if (Abs(dy) > Abs(dx)) std::swap(d1, d2);
+    int32_t factor = 0x6000 >> gamestate.difficulty;
+    ob->momentumx = FixedMul(ob->momentumx, factor);
+    ob->momentumy = FixedMul(ob->momentumy, factor);
+
+    struct Candidate {
+        int32_t dir;
+        bool resetboth;
+    };
+    Candidate list[16];
+    int32_t n = 0;
+    list[n++] = {straight, true};
+    if (d1 != nodir) list[n++] = {d1, false};
+    if (d2 != nodir) list[n++] = {d2, true};
+    if (d1 != nodir) {
+        list[n++] = {Dir8(d1 + 1), true};
+        list[n++] = {Dir8(d1 - 1), false};
+    }
+    if (olddir != nodir)
+        for (int32_t k = 1; k <= 7 && n < 16; k++) list[n++] = {Dir8(olddir + k), true};
+    for (int32_t i = 0; i < n; i++) {
+        int32_t c = list[i].dir;
+        if (c == olddir) {
+            ob->momentumx = 0;
+            if (list[i].resetboth) ob->momentumy = 0;
+            if (TryMove(ob, c)) return;
+            continue;
+        }
+        ParseMomentum(ob, dirangle8[c]);
+        ActorMovement(ob);
+        if (!Moved(ob)) continue;
+        TurnGoal(*ob) = c;
+        if (olddir == nodir) {
+            ob->dir = static_cast<dirtype>(c);
+            return;
+        }
+        ob->dir = static_cast<dirtype>(olddir);
+        bool left = dirdiff[c][Dir8(olddir + 1)] < dirdiff[c][Dir8(olddir - 1)];
+        NewState(ob, left ? &s_vozarleft : &s_vozarright);
+        return;
+    }
+    ob->dir = static_cast<dirtype>(olddir);
+}
+
+void T_ZodavureChase(objtype* ob) {
+    CheckRunover(ob);
+    if (CheckLine(ob, player, SIGHT)) {
+        ob->targettilex = player->x;
+        ob->targettiley = player->y;
+    }
+    if (FrameEnds(ob) && CheckLine(ob, player, SHOOT)) {
+        int32_t dist = TileDistance(ob, player);
+        int32_t chance = dist < 2 ? 300 : 2400 / dist;
+        if (GameRNG() < chance && FindDistance(ob->x - player->x, ob->y - player->y) > 0x20000) {
+            objtype side = PointAt(ob, BearingTo(ob, player) + 512, 0x10000);
+            if (CheckLine(&side, player, SHOOT)) {
+                ob->target = player;
+                ob->dirchoosetime = 0;
+                NewState(ob, &s_zodavureshoot1);
+                return;
+            }
+        }
+    }
+    int16_t old = ob->dirchoosetime;
+    if (old > 0) ob->dirchoosetime--;
+    if (old > 0 && !(ob->flags & FL_BLOCKED) && !NextToDoor(ob) && old != 1) {
+        if (!Moved(ob)) ParseMomentum(ob, dirangle8[ob->dir & 7]);
+        ActorMovement(ob);
+        return;
+    }
+    SD_PlaySoundRTP(SD_VOZARMOTORSND, ob->x, ob->y);
+    SelectVozarChaseDir(ob);
+    ob->dirchoosetime = static_cast<int16_t>((ob->speed > 0 ? 0x10000 / ob->speed : 1) * 4);
+}
+
+namespace {
+
+void Turn(objtype* ob, int32_t step) {
+    CheckRunover(ob);
+    ActorMovement(ob);
+    if (FrameEnds(ob)) SD_PlaySoundRTP(SD_VOZARTURNSND, ob->x, ob->y);
+    if (ob->dir == TurnGoal(*ob)) {
+        TurnGoal(*ob) = 0;
+        NewState(ob, &s_zodavurechase);
+        return;
+    }
+    ob->dir = static_cast<dirtype>(Dir8(ob->dir + step));
+}
+
+}  // namespace
+
+void T_VozarLeft(objtype* ob) {
+    Turn(ob, 1);
+}
+
+void T_VozarRight(objtype* ob) {
+    Turn(ob, -1);
+}
+
+void T_VozarCheckFire(objtype* ob) {
+    if (!FrameEnds(ob)) return;
+    objtype launcher = PointAt(ob, BearingTo(ob, player), 0x4000);
+    if (!CheckLine(&launcher, player, SHOOT)) ReturnToChase(ob);
+}
+
+void A_ZodavureShoot(objtype* ob) {
+    if (!FrameEnds(ob)) return;
+    int32_t bearing = BearingTo(ob, player);
+    SpawnMissile(ob, missileobj, 0x4000, bearing, &s_missile1, 0x8000);
+    SD_PlaySoundRTP(BAS[ob->obclass].fire, ob->x, ob->y);
+    if (new_ == nullptr || new_ == ob) return;
+    int32_t side = (bearing + (ob->state == &s_zodavureshoot4 ? 512 : -512)) & (FINEANGLES - 1);
+    new_->x += FixedMul(0x4000, costable[side]);
+    new_->y -= FixedMul(0x4000, sintable[side]);
+    new_->drawx = new_->x;
+    new_->drawy = new_->y;
+    new_->tilex = static_cast<byte>(new_->x >> 16);
+    new_->tiley = static_cast<byte>(new_->y >> 16);
+}
+
+void SelectMineDir(objtype* ob) {
+    if (!CheckLine(ob, player, SIGHT)) {
+        MISCVARS->HMINING = 0;
+        ReturnToChase(ob);
+        return;
+    }
+    int32_t bearing = BearingTo(ob, player);
+    int32_t destdir = opposite[angletodir[bearing]];
+    if (ob->dir != destdir) {
+        int32_t l = Dir8(ob->dir + 1), r = Dir8(ob->dir - 1);
+        ob->dir = static_cast<dirtype>(dirdiff[l][destdir] < dirdiff[r][destdir] ? l : r);
+        return;
+    }
+    static constexpr int32_t kFan[MINES_A_SALVO] = {0, -MINE_FAN, MINE_FAN};
+    int32_t angle = (bearing + kFan[nummines % MINES_A_SALVO]) & (FINEANGLES - 1);
+    SpawnMissile(ob, h_mineobj, 8192, angle, &s_mine1, 0xA000);
+    if (new_ != nullptr && new_ != ob) new_->dirchoosetime = 140;
+    SD_PlaySoundRTP(SD_VOZARDROPSND, ob->x, ob->y);
+    if (++nummines >= MINES_A_SALVO) {
+        nummines = 0;
+        MISCVARS->HMINING = 0;
+    }
+}
+
+void T_Zodavure_Defend(objtype* ob) {
+    CheckRunover(ob);
+    if (ob->dirchoosetime > 0) ob->dirchoosetime--;
+    if (MISCVARS->HRAMMING) {
+        ParseMomentum(ob, dirangle8[ob->dir & 7]);
+        if (!(ob->flags & FL_BLOCKED) && ob->dirchoosetime > 0) {
+            ActorMovement(ob);
+            return;
+        }
+        if (FindDistance(ob->x - player->x, ob->y - player->y) > RAM_DISTANCE)
+            NewState(ob, &s_zodavurechase);
+        else
+            SelectVozarChaseDir(ob);
+        ob->dirchoosetime = 0;
+        return;
+    }
+    if (!(ob->flags & FL_BLOCKED) && ob->dirchoosetime > 0) {
+        ActorMovement(ob);
+        return;
+    }
+    if (MISCVARS->HMINING) {
+        SelectMineDir(ob);
+        if (MISCVARS->HMINING) ob->dirchoosetime = 5;
+        return;
+    }
+    ReturnToChase(ob);
+}
+
+void T_Zodavure_Out_of_Control(objtype* ob) {
+    if (ob->dirchoosetime > 0) {
+        ob->dirchoosetime--;
+        return;
+    }
+    if (SpinDelay(*ob) != 0) {
+        ob->dir = static_cast<dirtype>(Dir8(ob->dir - 1));
+        ob->angle = static_cast<int16_t>(dirangle8[ob->dir]);
+        if (ob->dir == SpinTurnDir(*ob)) {
+            if (SpinDelay(*ob) >= 2) {
+                SpinDelay(*ob)--;
+            } else {
+                if (FastTurnsLeft(*ob) == 7) {
+                    SpawnNewObj(ob->tilex, ob->tiley, &s_megaexplosions, inertobj);
+                    new_->temp1 = 25;
+                    new_->flags |= FL_ACTIVE;
+                    MakeActive(new_);
+                    SpawnNewObj(ob->tilex, ob->tiley, &s_superparticles, inertobj);
+                    new_->flags |= FL_ACTIVE;
+                    MakeActive(new_);
+                    PARTICLE_GENERATOR = new_;
+                }
+                if (FastTurnsLeft(*ob) != 0)
+                    FastTurnsLeft(*ob)--;
+                else
+                    SpinDelay(*ob) = 0;
+            }
+        }
+        if (SpinDelay(*ob) == 0) {
+            ob->dirchoosetime = 70;
+            if (PARTICLE_GENERATOR != nullptr) {
+                NewState(PARTICLE_GENERATOR, &s_megaremove);
+                PARTICLE_GENERATOR = nullptr;
+            }
+        } else {
+            ob->dirchoosetime = static_cast<int16_t>(SpinDelay(*ob));
+        }
+        return;
+    }
+    BurstParticles(ob, 14, 120, 0x4000);
+    NewState(ob, &s_dexplosion1);
+    SD_PlaySoundRTP(SD_EXPLODESND, ob->x, ob->y);
+}
+
+}  // namespace zorv
