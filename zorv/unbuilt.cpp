@@ -19,6 +19,7 @@
 #include "game/death.h"
 #include "game/screenshots.h"
 #include "gfx/upcalls.h"
+#include "hud/battle_display.h"
 #include "hud/chat.h"
 #include "hud/message_drawing.h"
 #include "hud/status_bar.h"
@@ -101,8 +102,6 @@ void PreCacheSoundLump(int32_t, int32_t, int32_t) {}
 
 // The renderer's neighbours: the status bar, the frame, the visible-object list and the
 // colour-map row, and the level-object tables that the caster reads.
-void DrawPlayScreen(boolean) {}
-void DrawGameString(int32_t, int32_t, const char*, boolean) {}
 
 // Actors, player, battle and commands: callees of later work.
 void AvoidPlayerMissile(objtype*) {}
@@ -171,8 +170,6 @@ void SpawnMissile(objtype*, classtype, int32_t, int32_t, const statetype*, int32
 void T_Projectile(objtype*) {}
 void MissileMovement(objtype*) {}
 void RayShoot(objtype*, int32_t, int32_t) {}
-void GetBonus(objtype*, statobj_t*) {}
-void CheckProtectionsAndPowerups(objtype*, playertype*) {}
 void CheckSpecialSounds(objtype*, playertype*) {}
 void CheckRemoteRecording(objtype*, playertype*) {}
 void Cmd_Use(objtype*) {}
@@ -211,6 +208,12 @@ int32_t FrameTics() {
 void ChangeWeaponScale(int32_t) {}
 void QueueLetterInput() {}
 void UpdateKills() {}
+void DrawKills(boolean) {}
+void SaveWeapons(objtype*) {}
+void ResetWeapons(objtype*) {}
+int32_t GetItemForWeapon(int32_t) {
+    return -1;
+}
 void ResetFrameClock(int32_t) {}
 // The state records of the full table: each stays where it is, the respawn returns to standing
 // and an explosion vanishes.
@@ -366,23 +369,16 @@ const statetype s_lowgrdstand{}, s_lowgrdpath4{}, s_lowgrdpath3{}, s_lowgrdpath2
     s_serialdogattack{}, s_doguse{}, s_doglick{}, s_remotedie6{}, s_inelevator{};
 std::array<statobj_t*, MAXBULLETS> BulletHoles;
 void SetupBulletHoleLink(int32_t, statobj_t*) {}
-int32_t GetRespawnTimeForItem(int32_t) {
-    return 0;
-}
 boolean LevelFog() {
     return fog != 0;
 }
 // Level objects not built yet.
 // The play state, the areas and the frame clock, until their modules are in.
-int32_t AddMessage(const char*, int32_t) {
-    return 0;
-}
 void ShowPushWallEscape() {}
 zorvcom_t* zorvcom;
 
 // The level set-up's callees and the level tables they fill.
 void ResetCheatCodes() {}
-void SetupPlayScreen() {}
 void RespawnEluder() {}
 void SpawnNewObj(int32_t, int32_t, const statetype*, classtype) {}
 void SpawnStand(classtype, int32_t, int32_t, int32_t, int32_t) {}
@@ -428,7 +424,6 @@ void ServerLoop() {
 void SyncToServer() {}
 void CheckForSyncCheck() {}
 void InitZorvNET() {}
-void DrawPauseXY(int32_t, int32_t) {}
 void BlurpkinTitle() {}
 void VelmarTitle() {}
 void DoCreditScreen() {}
@@ -436,34 +431,17 @@ void DoMicroStoryScreen() {}
 void DoInBetweenCinematic(int32_t, int32_t, int32_t, const char*) {}
 void PlayMovie(const char*, boolean) {}
 void DoEndCinematic() {}
-void V_ReDrawBkgnd(int32_t, int32_t, int32_t, int32_t, boolean) {}
-void DrawTimeXY(int32_t, int32_t, int32_t) {}
 int32_t BATTLE_NumberOfTeams = 1;
 std::array<int32_t, 11> BATTLE_TeamLeader;
 std::array<int32_t, 11> BATTLE_PlayerOrder;
 std::array<int32_t, 11> BATTLE_Points;
 std::array<std::array<int32_t, 11>, 11> WhoKilledWho;
-ModemMessage MSG{};
 void SetWhoHaveWeapons() {}
-void InitializeMessages() {}
-void DeletePriorityMessage(int32_t) {}
-void ResetMessageTime() {}
-void DoBorderShifts() {}
-void DrawTime(boolean) {}
-void UpdateLives(int32_t) {}
-void UpdateScore(int32_t) {}
-void UpdateMorveks(int32_t) {}
-void ClearMorveks() {}
 void BATTLE_SetOptions(const battle_type*) {}
 void BATTLE_GetSpecials() {}
 void BATTLE_Init(int32_t, int32_t) {}
 void BATTLE_Shutdown() {}
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.
-void ScreenShake() {}
-void DrawStats() {}
-void DrawPause() {}
-void RestoreMessageBackground() {}
-void DrawMessages() {}
 
 }  // namespace zorv

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "render/view.h"
+#include "gfx/fonts.h"
 #include "render_fixture.h"
 #include "support/fatal.h"
 
@@ -156,8 +157,22 @@ protected:
         for (int plane = 0; plane < 4; plane++)
             for (int row = 0; row < 32; row++) tile.push_back(static_cast<uint8_t>(100 + row));
         lumps.push_back({"BACKTILE", tile});
+        // The status bar's frames, blank, over the rows the background leaves alone.
+        std::vector<uint8_t> bar = {80, 16};
+        bar.resize(2 + 320 * 16, 0);
+        lumps.push_back({"STAT_BAR", bar});
+        lumps.push_back({"BOTTBAR", bar});
         return lumps;
     }
+    void SetUp() override {
+        RenderTest::SetUp();
+        tinyfont = &blankfont;
+    }
+    void TearDown() override {
+        tinyfont = nullptr;
+        RenderTest::TearDown();
+    }
+    font_t blankfont{};
 };
 
 TEST_F(BackgroundTest, TheBackgroundPatternIsFixedToTheScreen) {

@@ -7,5 +7,7 @@ namespace zorv {
 
 // The weapon overlay's scale as config.zor stores it: the renderer's scale x 168 / 65536.
 int32_t StoredWeaponScale();
+// The chat input line closes without sending.
+void CloseChatInput();
 
 }  // namespace zorv
