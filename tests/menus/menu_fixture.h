@@ -75,13 +75,34 @@ protected:
     }
 
     // Each key tapped in turn: down, up 2 tics later, the next one 8 tics after that.
-    void Type(std::initializer_list<int> keys) {
+    void Type(std::initializer_list<int> keys) { Script(Taps(keys)); }
+
+    // Steps that tap each key in turn.
+    static std::vector<Step> Taps(std::initializer_list<int> keys) {
         std::vector<Step> steps;
         for (int key : keys) {
             steps.push_back({key, true, 8});
             steps.push_back({key, false, 2});
         }
-        Script(steps);
+        return steps;
+    }
+    // Steps that type letters and digits, capitals with the left shift key held.
+    static std::vector<Step> Text(const std::string& text) {
+        std::vector<Step> steps;
+        for (char c : text) {
+            const bool upper = c >= 'A' && c <= 'Z';
+            const int key = upper ? c - 'A' + 'a' : c;
+            if (upper) steps.push_back({platform::KEY_LSHIFT, true, 4});
+            steps.push_back({key, true, 4});
+            steps.push_back({key, false, 2});
+            if (upper) steps.push_back({platform::KEY_LSHIFT, false, 2});
+        }
+        return steps;
+    }
+    static std::vector<Step> Join(std::initializer_list<std::vector<Step>> parts) {
+        std::vector<Step> all;
+        for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
     }
 
     void Script(std::vector<Step> steps) {

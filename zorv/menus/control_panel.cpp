@@ -81,6 +81,12 @@ void LoadGameItem(int32_t) {
     CP_LoadGame(0, 0);
 }
 
+// The panel may close twice on the way out of the program.
+void FreeThumbnail() {
+    if (savedscreen != nullptr) SafeFree(savedscreen);
+    savedscreen = nullptr;
+}
+
 void TakeThumbnail() {
     const int32_t step = iGLOBAL_SCREENWIDTH >= 640 ? 4 : 2;
     for (int32_t c = 0; c < SAVEDSCREENWIDTH; c++)
@@ -110,7 +116,7 @@ void WaitRelease(int32_t key) {
 
 }  // namespace
 
-CP_itemtype MainMenu[] = {
+CP_itemtype MainMenu[quit + 1] = {
     {CP_CursorLocation, "mm_opt1", 'N', CP_NewGame},
     {CP_Active, "battle", 'C', CP_BattleModes},
     {CP_Active, "mm_opt2", 'R', LoadGameItem},
@@ -235,8 +241,7 @@ void SetUpControlPanel() {
 
 void CleanUpControlPanel() {
     if (playstate == ex_resetgame || loadedgame) ShutdownClientControls();
-    SafeFree(savedscreen);
-    savedscreen = nullptr;
+    FreeThumbnail();
     inmenu = false;
     WriteConfig();
     int32_t dx = 0, dy = 0;
@@ -252,8 +257,7 @@ void AllocateSavedScreenPtr() {
 }
 
 void FreeSavedScreenPtr() {
-    SafeFree(savedscreen);
-    savedscreen = nullptr;
+    FreeThumbnail();
     inmenu = false;
 }
 

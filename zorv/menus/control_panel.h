@@ -35,7 +35,7 @@ enum menuitems : int32_t {
     backtodemo,
     quit,
 };
-extern CP_itemtype MainMenu[];
+extern CP_itemtype MainMenu[quit + 1];
 extern CP_iteminfo MainItems;
 
 // Runs the control panel opened by the key `scancode`; leaves the next state in playstate.
