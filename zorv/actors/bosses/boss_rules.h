@@ -46,6 +46,20 @@ void T_SnakePath(objtype* ob);
 void T_SnakeFindPath(objtype* ob);
 void T_SnakeFinale(objtype* ob);
 
+// The first boss's choice of aim: a touch pillar, a hole, a door to pass, or the player.
+void SelectTouchDir(objtype* ob);
+boolean FindTouch(objtype* ob);
+// A hiding_status: -1 down in a hole, 0 no holes available, 1 holes unreachable, 2 targetted.
+int32_t HoleStatus(objtype* ob);
+void FindDoor(objtype* ob);
+// The second boss runs over, steers like a tank and lays mines.
+void CheckRunover(objtype* ob);
+void SelectVozarChaseDir(objtype* ob);
+void SelectMineDir(objtype* ob);
+// The snake's head on arrows and towards its path.
+void SelectSnakeDir(objtype* ob);
+void FindClosestPath(objtype* ob);
+
 // Level-start reset of the bosses' own counters.
 void ResetBossCounters();
 

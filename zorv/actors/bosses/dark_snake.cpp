@@ -225,6 +225,11 @@ void SelectSnakeDir(objtype* ob) {
         ob->x = ob->drawx = TileCentre(ob->tilex);
         ob->y = ob->drawy = TileCentre(ob->tiley);
     }
+    // Without an arrow to turn it the head would leave the floor; it stops at the wall.
+    if (AreaAt((ob->x + ob->momentumx) >> 16, (ob->y + ob->momentumy) >> 16) < 0) {
+        ob->momentumx = ob->momentumy = 0;
+        return;
+    }
     MoveActor(ob);
 }
 

@@ -80,6 +80,20 @@ void ChaseGoal(objtype* ob, fixed* gx, fixed* gy) {
     }
 }
 
+int32_t& ExplosionsLeft(objtype& generator) {
+    return generator.temp1;
+}
+
+// An active effect actor at the boss's tile, or null when none could be made.
+objtype* SpawnEffect(objtype* ob, const statetype* state) {
+    new_ = nullptr;
+    SpawnNewObj(ob->tilex, ob->tiley, state, inertobj);
+    if (new_ == nullptr) return nullptr;
+    new_->flags |= FL_ACTIVE;
+    MakeActive(new_);
+    return new_;
+}
+
 void ReturnToChase(objtype* ob) {
     ob->dirchoosetime = 0;
     NewState(ob, &s_zodavurechase);
@@ -336,14 +350,9 @@ void T_Zodavure_Out_of_Control(objtype* ob) {
                 SpinDelay(*ob)--;
             } else {
                 if (FastTurnsLeft(*ob) == 7) {
-                    SpawnNewObj(ob->tilex, ob->tiley, &s_megaexplosions, inertobj);
-                    new_->temp1 = 25;
-                    new_->flags |= FL_ACTIVE;
-                    MakeActive(new_);
-                    SpawnNewObj(ob->tilex, ob->tiley, &s_superparticles, inertobj);
-                    new_->flags |= FL_ACTIVE;
-                    MakeActive(new_);
-                    PARTICLE_GENERATOR = new_;
+                    if (objtype* blasts = SpawnEffect(ob, &s_megaexplosions))
+                        ExplosionsLeft(*blasts) = 25;
+                    PARTICLE_GENERATOR = SpawnEffect(ob, &s_superparticles);
                 }
                 if (FastTurnsLeft(*ob) != 0)
                     FastTurnsLeft(*ob)--;

@@ -27,8 +27,9 @@ int32_t& PuffLeft(objtype& grate) {
     return grate.temp3;
 }
 
+// `left` is the count after this tic's step: full after seventy tics, gone at the end.
 void SetTint(int32_t left) {
-    if (left > VENT_TICS - TINT_RISE_TICS)
+    if (left >= VENT_TICS - TINT_RISE_TICS)
         MISCVARS->gasindex = (VENT_TICS - left) * TINT_FULL / TINT_RISE_TICS;
     else if (left < TINT_FADE_TICS)
         MISCVARS->gasindex = left * TINT_FULL / TINT_FADE_TICS;
