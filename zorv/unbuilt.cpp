@@ -104,7 +104,6 @@ void PreCacheSoundLump(int32_t, int32_t, int32_t) {}
 // colour-map row, and the level-object tables that the caster reads.
 
 // Actors, player, battle and commands: callees of later work.
-void AvoidPlayerMissile(objtype*) {}
 boolean BATTLEMODE;
 std::array<int32_t, 11> BATTLE_Team;
 battle_status BATTLE_CheckGameStatus(battle_event, int32_t) {
@@ -113,20 +112,7 @@ battle_status BATTLE_CheckGameStatus(battle_event, int32_t) {
 battle_status BATTLE_PlayerKilledPlayer(battle_event, int32_t, int32_t) {
     return battle_no_event;
 }
-void BeginEnemyHurt(objtype*) {}
-void BloodDrip(objtype*, int32_t, int32_t) {}
-void DamageThing(thing_t*, int32_t) {}
-void Collision(objtype*, thing_t*, int32_t, int32_t) {}
-void KillActor(objtype*) {}
-void TurnActorIntoSprite(objtype*) {}
-void SpawnParticles(objtype*, int32_t, int32_t) {}
-void SpawnSlowParticles(int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void T_Stand(objtype*) {}
-void T_Collide(objtype*) {}
 // Hazards' and bosses' callees in the enemies, sight, spawning, damage and missiles.
-const std::array<int32_t, 9> dirangle8 = {0, 256, 512, 768, 1024, 1280, 1536, 1792, 2048};
-const std::array<int32_t, 16> dirangle16 = {0,    128,  256,  384,  512,  640,  768,  896,
-                                            1024, 1152, 1280, 1408, 1536, 1664, 1792, 1920};
 namespace {
 template <int N>
 constexpr std::array<std::array<int32_t, N>, N> StepsBetween() {
@@ -139,33 +125,6 @@ constexpr std::array<std::array<int32_t, N>, N> StepsBetween() {
     return t;
 }
 }  // namespace
-const std::array<std::array<int32_t, 8>, 8> dirdiff = StepsBetween<8>();
-const std::array<std::array<int32_t, 16>, 16> dirdiff16 = StepsBetween<16>();
-const std::array<dirtype, 9> opposite = {west,      southwest, south,     southeast, east,
-                                         northeast, north,     northwest, nodir};
-void T_Path(objtype*) {}
-void T_Chase(objtype*) {}
-void A_MissileWeapon(objtype*) {}
-void SelectPathDir(objtype*) {}
-void SelectChaseDir(objtype*) {}
-boolean NextToDoor(objtype*) {
-    return false;
-}
-boolean CheckLine(objtype*, thing_t*, int32_t) {
-    return false;
-}
-boolean CheckSight(objtype*, thing_t*) {
-    return false;
-}
-const std::array<std::array<int16_t, 18>, 4> starthitpoints{};
-void ParseMomentum(objtype* ob, int32_t angle) {
-    ob->momentumx += FixedMul(ob->speed, costable[angle & (FINEANGLES - 1)]);
-    ob->momentumy -= FixedMul(ob->speed, sintable[angle & (FINEANGLES - 1)]);
-}
-void GetMomenta(objtype*, objtype*, int32_t*, int32_t*, int32_t*, int32_t) {}
-int32_t EnvironmentDamage(objtype*) {
-    return 0;
-}
 void SpawnMissile(objtype*, classtype, int32_t, int32_t, const statetype*, int32_t) {}
 void T_Projectile(objtype*) {}
 void MissileMovement(objtype*) {}
@@ -235,138 +194,6 @@ const statetype s_altexplosion1 = {0, -1, 0, nullptr, 0, nullptr};
 const statetype s_megaremove = {0, -1, 0, nullptr, 0, nullptr};
 const statetype s_gunsmoke1 = {0, -1, 0, nullptr, 0, nullptr};
 const statetype s_itemspawn1 = {0, -1, 0, nullptr, 0, nullptr};
-// Placeholder state records of the families not written yet, so that the state table
-// links; each family's owner replaces its records here with the real ones.
-const statetype s_lowgrdstand{}, s_lowgrdpath4{}, s_lowgrdpath3{}, s_lowgrdpath2{}, s_lowgrdpath1{},
-    s_lowgrdcollide{}, s_lowgrdcollide2{}, s_lowgrdshoot4{}, s_lowgrdshoot3{}, s_lowgrdshoot2{},
-    s_lowgrdshoot1{}, s_lowgrdchase4{}, s_lowgrdchase3{}, s_lowgrdchase2{}, s_lowgrdchase1{},
-    s_lowgrddead{}, s_lowgrddie4{}, s_lowgrddie3{}, s_lowgrddie2{}, s_lowgrddie1{},
-    s_lowgrdcrushed2{}, s_lowgrdcrushed1{}, s_sneakydown{}, s_sneakyrise4{}, s_sneakyrise3{},
-    s_sneakyrise2{}, s_sneakyrise1{}, s_highgrdstand{}, s_highgrdpath4{}, s_highgrdpath3{},
-    s_highgrdpath2{}, s_highgrdpath1{}, s_highgrdcollide{}, s_highgrdcollide2{}, s_highgrdshoot4{},
-    s_highgrdshoot3{}, s_highgrdshoot2{}, s_highgrdshoot1{}, s_highgrdchase4{}, s_highgrdchase3{},
-    s_highgrdchase2{}, s_highgrdchase1{}, s_highgrddead{}, s_highgrddie5{}, s_highgrddie4{},
-    s_highgrddie3{}, s_highgrddie2{}, s_highgrddie1{}, s_highgrdcrushed2{}, s_highgrdcrushed1{},
-    s_strikestand{}, s_strikepath4{}, s_strikepath3{}, s_strikepath2{}, s_strikepath1{},
-    s_strikecollide{}, s_strikecollide2{}, s_strikeshoot4{}, s_strikeshoot3{}, s_strikeshoot2{},
-    s_strikeshoot1{}, s_strikewait{}, s_strikerollright6{}, s_strikerollright5{},
-    s_strikerollright4{}, s_strikerollright3{}, s_strikerollright2{}, s_strikerollright1{},
-    s_strikerollleft6{}, s_strikerollleft5{}, s_strikerollleft4{}, s_strikerollleft3{},
-    s_strikerollleft2{}, s_strikerollleft1{}, s_strikechase4{}, s_strikechase3{}, s_strikechase2{},
-    s_strikechase1{}, s_strikedead3{}, s_strikedead2{}, s_strikedead{}, s_strikedie4{},
-    s_strikedie3{}, s_strikedie2{}, s_strikedie1{}, s_strikecrushed2{}, s_strikecrushed1{},
-    s_blitzstand{}, s_blitzpath4{}, s_blitzpath3{}, s_blitzpath2{}, s_blitzpath1{},
-    s_blitzcollide{}, s_blitzcollide2{}, s_blitzshoot4{}, s_blitzshoot3{}, s_blitzshoot2{},
-    s_blitzshoot1{}, s_blitzrise4{}, s_blitzrise3{}, s_blitzrise2{}, s_blitzrise1{}, s_blitzuse{},
-    s_blitzsteal2{}, s_blitzsteal1{}, s_blitzchase4{}, s_blitzchase3{}, s_blitzchase2{},
-    s_blitzchase1{}, s_blitzdead2{}, s_blitzdead{}, s_blitzdie4{}, s_blitzdie3{}, s_blitzdie2{},
-    s_blitzdie1{}, s_blitzcrushed2{}, s_blitzcrushed1{}, s_blitzplead1{}, s_blitzplead2{},
-    s_blitzplead3{}, s_blitzplead4{}, s_blitzplead5{}, s_blitzplead6{}, s_blitzplead7{},
-    s_blitzplead8{}, s_blitzplead9{}, s_blitzplead10{}, s_blitzplead11{}, s_blitzaplead5{},
-    s_blitzaplead4{}, s_blitzfakedead{}, s_blitzfakedie3{}, s_blitzfakedie2{}, s_blitzfakedie1{},
-    s_blitzstruggledie1{}, s_blitzstruggledead{}, s_enforcerstand{}, s_enforcerpath4{},
-    s_enforcerpath3{}, s_enforcerpath2{}, s_enforcerpath1{}, s_enforcerchase4{}, s_enforcerchase3{},
-    s_enforcerchase2{}, s_enforcerchase1{}, s_enforcercollide{}, s_enforcercollide2{},
-    s_enforcershoot4{}, s_enforcershoot3{}, s_enforcershoot2{}, s_enforcershoot1{},
-    s_enforcerthrow8{}, s_enforcerthrow7{}, s_enforcerthrow6{}, s_enforcerthrow5{},
-    s_enforcerthrow4{}, s_enforcerthrow3{}, s_enforcerthrow2{}, s_enforcerthrow1{}, s_grenade10{},
-    s_grenade9{}, s_grenade8{}, s_grenade7{}, s_grenade6{}, s_grenade5{}, s_grenade4{},
-    s_grenade3{}, s_grenade2{}, s_grenade1{}, s_grenade_fall6{}, s_grenade_fall5{},
-    s_grenade_fall4{}, s_grenade_fall3{}, s_grenade_fall2{}, s_grenade_fall1{}, s_grenadehit3{},
-    s_grenadehit2{}, s_grenadehit1{}, s_enforcerdead{}, s_enforcerdie4{}, s_enforcerdie3{},
-    s_enforcerdie2{}, s_enforcerdie1{}, s_enforcercrushed2{}, s_enforcercrushed1{},
-    s_robogrdstand{}, s_robogrdpath1{}, s_robogrdshoot1{}, s_robogrdshuriken4{},
-    s_robogrdshuriken3{}, s_robogrdshuriken2{}, s_robogrdshuriken1{}, s_shurikenhit3{},
-    s_shurikenhit2{}, s_shurikenhit1{}, s_robogrdcollide{}, s_robogrdcollide2{}, s_robogrddead{},
-    s_robogrddie9{}, s_robogrddie8{}, s_robogrddie7{}, s_robogrddie6{}, s_robogrddie5{},
-    s_robogrddie4{}, s_robogrddie3{}, s_robogrddie2{}, s_robogrddie1{}, s_roboalign{},
-    s_roborealign{}, s_robowait{}, s_altexplosion10{}, s_altexplosion9{}, s_altexplosion8{},
-    s_altexplosion7{}, s_altexplosion6{}, s_altexplosion5{}, s_altexplosion4{}, s_altexplosion3{},
-    s_altexplosion2{}, s_explosion20{}, s_explosion19{}, s_explosion18{}, s_explosion17{},
-    s_explosion16{}, s_explosion15{}, s_explosion14{}, s_explosion13{}, s_explosion12{},
-    s_explosion11{}, s_explosion10{}, s_explosion9{}, s_explosion8{}, s_explosion7{},
-    s_explosion6{}, s_explosion5{}, s_explosion4{}, s_explosion3{}, s_explosion2{},
-    s_grexplosion20{}, s_grexplosion19{}, s_grexplosion18{}, s_grexplosion17{}, s_grexplosion16{},
-    s_grexplosion15{}, s_grexplosion14{}, s_grexplosion13{}, s_grexplosion12{}, s_grexplosion11{},
-    s_grexplosion10{}, s_grexplosion9{}, s_grexplosion8{}, s_grexplosion7{}, s_grexplosion6{},
-    s_grexplosion5{}, s_grexplosion4{}, s_grexplosion3{}, s_grexplosion2{}, s_staticexplosion25{},
-    s_staticexplosion24{}, s_staticexplosion23{}, s_staticexplosion22{}, s_staticexplosion21{},
-    s_staticexplosion20{}, s_staticexplosion19{}, s_staticexplosion18{}, s_staticexplosion17{},
-    s_staticexplosion16{}, s_staticexplosion15{}, s_staticexplosion14{}, s_staticexplosion13{},
-    s_staticexplosion12{}, s_staticexplosion11{}, s_staticexplosion10{}, s_staticexplosion9{},
-    s_staticexplosion8{}, s_staticexplosion7{}, s_staticexplosion6{}, s_staticexplosion5{},
-    s_staticexplosion4{}, s_staticexplosion3{}, s_staticexplosion2{}, s_crossfire2{},
-    s_crossfire1{}, s_crossdone5{}, s_crossdone4{}, s_crossdone3{}, s_crossdone2{}, s_crossdone1{},
-    s_dust{}, s_p_bazooka1{}, s_p_grenade{}, s_gunsmoke8{}, s_gunsmoke7{}, s_gunsmoke6{},
-    s_gunsmoke5{}, s_gunsmoke4{}, s_gunsmoke3{}, s_gunsmoke2{}, s_bloodspurt8{}, s_bloodspurt7{},
-    s_bloodspurt6{}, s_bloodspurt5{}, s_bloodspurt4{}, s_bloodspurt3{}, s_bloodspurt2{},
-    s_bloodspurt1{}, s_hitmetalwall4{}, s_hitmetalwall3{}, s_hitmetalwall2{}, s_hitmetalwall1{},
-    s_hitmetalactor4{}, s_hitmetalactor3{}, s_hitmetalactor2{}, s_hitmetalactor1{}, s_fireunit15{},
-    s_fireunit14{}, s_fireunit13{}, s_fireunit12{}, s_fireunit11{}, s_fireunit10{}, s_fireunit9{},
-    s_fireunit8{}, s_fireunit7{}, s_fireunit6{}, s_fireunit5{}, s_fireunit4{}, s_fireunit3{},
-    s_fireunit2{}, s_fireunit1{}, s_skeleton48{}, s_skeleton47{}, s_skeleton46{}, s_skeleton45{},
-    s_skeleton44{}, s_skeleton43{}, s_skeleton42{}, s_skeleton41{}, s_skeleton40{}, s_skeleton39{},
-    s_skeleton38{}, s_skeleton37{}, s_skeleton36{}, s_skeleton35{}, s_skeleton34{}, s_skeleton33{},
-    s_skeleton32{}, s_skeleton31{}, s_skeleton30{}, s_skeleton29{}, s_skeleton28{}, s_skeleton27{},
-    s_skeleton26{}, s_skeleton25{}, s_skeleton24{}, s_skeleton23{}, s_skeleton22{}, s_skeleton21{},
-    s_skeleton20{}, s_skeleton19{}, s_skeleton18{}, s_skeleton17{}, s_skeleton16{}, s_skeleton15{},
-    s_skeleton14{}, s_skeleton13{}, s_skeleton12{}, s_skeleton11{}, s_skeleton10{}, s_skeleton9{},
-    s_skeleton8{}, s_skeleton7{}, s_skeleton6{}, s_skeleton5{}, s_skeleton4{}, s_skeleton3{},
-    s_skeleton2{}, s_skeleton1{}, s_pgunattack1{}, s_pmissattack1{}, s_pgunattack2{},
-    s_pmissattack2{}, s_pbatblast{}, s_remoteinelev{}, s_remotedead{}, s_remotedie5{},
-    s_remotedie4{}, s_remotedie3{}, s_remotedie2{}, s_godfire4{}, s_godfire3{}, s_godfire2{},
-    s_godfire1{}, s_guts12{}, s_guts11{}, s_guts10{}, s_guts9{}, s_guts8{}, s_guts7{}, s_guts6{},
-    s_guts5{}, s_guts4{}, s_guts3{}, s_guts2{}, s_guts1{}, s_free{}, s_superparticles{},
-    s_littlesoul{}, s_bigsoul{}, s_vaporized8{}, s_vaporized7{}, s_vaporized6{}, s_vaporized5{},
-    s_vaporized4{}, s_vaporized3{}, s_vaporized2{}, s_vaporized1{}, s_gibsdone8{}, s_gibsdone7{},
-    s_gibsdone6{}, s_gibsdone5{}, s_gibsdone4{}, s_gibsdone3{}, s_gibsdone2{}, s_gibsdone1{},
-    s_gibs4{}, s_gibs3{}, s_gibs2{}, s_gibs1{}, s_collectorwander8{}, s_collectorwander7{},
-    s_collectorwander6{}, s_collectorwander5{}, s_collectorwander4{}, s_collectorwander3{},
-    s_collectorwander2{}, s_collectorwander1{}, s_collectorfdoor8{}, s_collectorfdoor7{},
-    s_collectorfdoor6{}, s_collectorfdoor5{}, s_collectorfdoor4{}, s_collectorfdoor3{},
-    s_collectorfdoor2{}, s_collectorfdoor1{}, s_tag{}, s_timekeeper{}, s_remoteguts1{},
-    s_remoteguts2{}, s_remoteguts3{}, s_remoteguts4{}, s_remoteguts5{}, s_remoteguts6{},
-    s_remoteguts7{}, s_remoteguts8{}, s_remoteguts9{}, s_remoteguts10{}, s_remoteguts11{},
-    s_voidwait{}, s_ashwait{}, s_eye1{}, s_eye2{}, s_eye3{}, s_itemspawn2{}, s_itemspawn3{},
-    s_itemspawn4{}, s_itemspawn5{}, s_itemspawn6{}, s_itemspawn7{}, s_itemspawn8{}, s_deadblood1{},
-    s_deadblood2{}, s_deadblood3{}, s_deadblood4{}, s_deadblood5{}, s_deadblood6{}, s_deadblood7{},
-    s_deadblood8{}, s_flash1{}, s_flash2{}, s_flash3{}, s_flash4{}, s_flash5{}, s_flash6{},
-    s_flash7{}, s_flash8{}, s_basemarker2{}, s_basemarker3{}, s_basemarker4{}, s_basemarker5{},
-    s_basemarker6{}, s_basemarker7{}, s_basemarker8{}, s_respawn7{}, s_respawn6{}, s_respawn5{},
-    s_respawn4{}, s_respawn3{}, s_respawn2{}, s_blooddrip1{}, s_blooddrip2{}, s_blooddrip3{},
-    s_blooddrip4{}, s_bstar4{}, s_bstar3{}, s_bstar2{}, s_bstar1{}, s_quibbwander7{},
-    s_quibbwander6{}, s_quibbwander5{}, s_quibbwander4{}, s_quibbwander3{}, s_quibbwander2{},
-    s_quibbwander1{}, s_quibbwanderdoor7{}, s_quibbwanderdoor6{}, s_quibbwanderdoor5{},
-    s_quibbwanderdoor4{}, s_quibbwanderdoor3{}, s_quibbwanderdoor2{}, s_quibbwanderdoor1{},
-    s_opstand{}, s_oppath4{}, s_oppath3{}, s_oppath2{}, s_oppath1{}, s_opcollide{}, s_opcollide2{},
-    s_opshoot4{}, s_opshoot3{}, s_opshoot2{}, s_opshoot1{}, s_opbolo5{}, s_opbolo4{}, s_opbolo3{},
-    s_opbolo2{}, s_opbolo1{}, s_bolocast4{}, s_bolocast3{}, s_bolocast2{}, s_bolocast1{},
-    s_opchase4{}, s_opchase3{}, s_opchase2{}, s_opchase1{}, s_opdead{}, s_opdie5{}, s_opdie4{},
-    s_opdie3{}, s_opdie2{}, s_opdie1{}, s_opcrushed2{}, s_opcrushed1{}, s_dmonkstand{},
-    s_dmonkpath4{}, s_dmonkpath3{}, s_dmonkpath2{}, s_dmonkpath1{}, s_dmonkcollide{},
-    s_dmonkcollide2{}, s_dmonkshoot6{}, s_dmonkshoot5{}, s_dmonkshoot4{}, s_dmonkshoot3{},
-    s_dmonkshoot2{}, s_dmonkshoot1{}, s_dmonkchase4{}, s_dmonkchase3{}, s_dmonkchase2{},
-    s_dmonkchase1{}, s_dmonkdead{}, s_dmonkdie4{}, s_dmonkdie3{}, s_dmonkdie2{}, s_dmonkdie1{},
-    s_dmonkcrushed2{}, s_dmonkcrushed1{}, s_firemonkstand{}, s_firemonkpath4{}, s_firemonkpath3{},
-    s_firemonkpath2{}, s_firemonkpath1{}, s_firemonkcollide{}, s_firemonkcollide2{},
-    s_firemonkcast7{}, s_firemonkcast6{}, s_firemonkcast5{}, s_firemonkcast4{}, s_firemonkcast3{},
-    s_firemonkcast2{}, s_firemonkcast1{}, s_monkfire4{}, s_monkfire3{}, s_monkfire2{},
-    s_monkfire1{}, s_fireballhit3{}, s_fireballhit2{}, s_fireballhit1{}, s_firemonkchase4{},
-    s_firemonkchase3{}, s_firemonkchase2{}, s_firemonkchase1{}, s_firemonkdead7{},
-    s_firemonkdead6{}, s_firemonkdead5{}, s_firemonkdead4{}, s_firemonkdead3{}, s_firemonkdead2{},
-    s_firemonkdead{}, s_firemonkdie4{}, s_firemonkdie3{}, s_firemonkdie2{}, s_firemonkdie1{},
-    s_firemonkcrushed2{}, s_firemonkcrushed1{}, s_wallstand{}, s_wallpath{}, s_wallshoot{},
-    s_wallcollide{}, s_wallalign{}, s_wallrestore{}, s_wallwait{}, s_missile1{}, s_missilehit3{},
-    s_missilehit2{}, s_missilehit1{}, s_mine4{}, s_mine3{}, s_mine2{}, s_mine1{}, s_energysphere4{},
-    s_energysphere3{}, s_energysphere2{}, s_energysphere1{}, s_lightning{}, s_handball2{},
-    s_handball1{}, s_faceball2{}, s_faceball1{}, s_floorspark4{}, s_floorspark3{}, s_floorspark2{},
-    s_floorspark1{}, s_spithit4{}, s_spithit3{}, s_spithit2{}, s_spithit1{}, s_spit4{}, s_spit3{},
-    s_spit2{}, s_spit1{}, s_NMEminiball4{}, s_NMEminiball3{}, s_NMEminiball2{}, s_NMEminiball1{},
-    s_oshuriken4{}, s_oshuriken3{}, s_oshuriken2{}, s_oshuriken1{}, s_oshurikenhit3{},
-    s_oshurikenhit2{}, s_oshurikenhit1{}, s_kessphere8{}, s_kessphere7{}, s_kessphere6{},
-    s_kessphere5{}, s_kessphere4{}, s_kessphere3{}, s_kessphere2{}, s_kessphere1{}, s_slop1{},
-    s_slop2{}, s_slop3{}, s_slop4{}, s_batblast1{}, s_batblast2{}, s_batblast3{}, s_batblast4{},
-    s_serialdogattack{}, s_doguse{}, s_doglick{}, s_remotedie6{}, s_inelevator{};
 std::array<statobj_t*, MAXBULLETS> BulletHoles;
 void SetupBulletHoleLink(int32_t, statobj_t*) {}
 boolean LevelFog() {
@@ -380,10 +207,6 @@ zorvcom_t* zorvcom;
 // The level set-up's callees and the level tables they fill.
 void ResetCheatCodes() {}
 void RespawnEluder() {}
-void SpawnNewObj(int32_t, int32_t, const statetype*, classtype) {}
-void SpawnStand(classtype, int32_t, int32_t, int32_t, int32_t) {}
-void SpawnPatrol(classtype, int32_t, int32_t, int32_t) {}
-void SpawnSneaky(int32_t, int32_t) {}
 const statetype s_basemarker1{};
 
 // The game flow's callees.
@@ -443,5 +266,69 @@ void BATTLE_Init(int32_t, int32_t) {}
 void BATTLE_Shutdown() {}
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.
+
+// Placeholder state records of the families not written yet, so that the state table
+// links; each family's owner replaces its records here with the real ones.
+const statetype s_altexplosion10{}, s_altexplosion9{}, s_altexplosion8{}, s_altexplosion7{},
+    s_altexplosion6{}, s_altexplosion5{}, s_altexplosion4{}, s_altexplosion3{}, s_altexplosion2{},
+    s_explosion20{}, s_explosion19{}, s_explosion18{}, s_explosion17{}, s_explosion16{},
+    s_explosion15{}, s_explosion14{}, s_explosion13{}, s_explosion12{}, s_explosion11{},
+    s_explosion10{}, s_explosion9{}, s_explosion8{}, s_explosion7{}, s_explosion6{},
+    s_explosion5{}, s_explosion4{}, s_explosion3{}, s_explosion2{}, s_grexplosion20{},
+    s_grexplosion19{}, s_grexplosion18{}, s_grexplosion17{}, s_grexplosion16{}, s_grexplosion15{},
+    s_grexplosion14{}, s_grexplosion13{}, s_grexplosion12{}, s_grexplosion11{}, s_grexplosion10{},
+    s_grexplosion9{}, s_grexplosion8{}, s_grexplosion7{}, s_grexplosion6{}, s_grexplosion5{},
+    s_grexplosion4{}, s_grexplosion3{}, s_grexplosion2{}, s_staticexplosion25{},
+    s_staticexplosion24{}, s_staticexplosion23{}, s_staticexplosion22{}, s_staticexplosion21{},
+    s_staticexplosion20{}, s_staticexplosion19{}, s_staticexplosion18{}, s_staticexplosion17{},
+    s_staticexplosion16{}, s_staticexplosion15{}, s_staticexplosion14{}, s_staticexplosion13{},
+    s_staticexplosion12{}, s_staticexplosion11{}, s_staticexplosion10{}, s_staticexplosion9{},
+    s_staticexplosion8{}, s_staticexplosion7{}, s_staticexplosion6{}, s_staticexplosion5{},
+    s_staticexplosion4{}, s_staticexplosion3{}, s_staticexplosion2{}, s_crossfire2{},
+    s_crossfire1{}, s_crossdone5{}, s_crossdone4{}, s_crossdone3{}, s_crossdone2{}, s_crossdone1{},
+    s_dust{}, s_p_bazooka1{}, s_p_grenade{}, s_gunsmoke8{}, s_gunsmoke7{}, s_gunsmoke6{},
+    s_gunsmoke5{}, s_gunsmoke4{}, s_gunsmoke3{}, s_gunsmoke2{}, s_bloodspurt8{}, s_bloodspurt7{},
+    s_bloodspurt6{}, s_bloodspurt5{}, s_bloodspurt4{}, s_bloodspurt3{}, s_bloodspurt2{},
+    s_bloodspurt1{}, s_hitmetalwall4{}, s_hitmetalwall3{}, s_hitmetalwall2{}, s_hitmetalwall1{},
+    s_hitmetalactor4{}, s_hitmetalactor3{}, s_hitmetalactor2{}, s_hitmetalactor1{}, s_fireunit15{},
+    s_fireunit14{}, s_fireunit13{}, s_fireunit12{}, s_fireunit11{}, s_fireunit10{}, s_fireunit9{},
+    s_fireunit8{}, s_fireunit7{}, s_fireunit6{}, s_fireunit5{}, s_fireunit4{}, s_fireunit3{},
+    s_fireunit2{}, s_fireunit1{}, s_pgunattack1{}, s_pmissattack1{}, s_pgunattack2{},
+    s_pmissattack2{}, s_pbatblast{}, s_remoteinelev{}, s_remotedead{}, s_remotedie5{},
+    s_remotedie4{}, s_remotedie3{}, s_remotedie2{}, s_godfire4{}, s_godfire3{}, s_godfire2{},
+    s_godfire1{}, s_free{}, s_collectorwander8{}, s_collectorwander7{}, s_collectorwander6{},
+    s_collectorwander5{}, s_collectorwander4{}, s_collectorwander3{}, s_collectorwander2{},
+    s_collectorwander1{}, s_collectorfdoor8{}, s_collectorfdoor7{}, s_collectorfdoor6{},
+    s_collectorfdoor5{}, s_collectorfdoor4{}, s_collectorfdoor3{}, s_collectorfdoor2{},
+    s_collectorfdoor1{}, s_tag{}, s_remoteguts1{}, s_remoteguts2{}, s_remoteguts3{},
+    s_remoteguts4{}, s_remoteguts5{}, s_remoteguts6{}, s_remoteguts7{}, s_remoteguts8{},
+    s_remoteguts9{}, s_remoteguts10{}, s_remoteguts11{}, s_voidwait{}, s_ashwait{}, s_itemspawn2{},
+    s_itemspawn3{}, s_itemspawn4{}, s_itemspawn5{}, s_itemspawn6{}, s_itemspawn7{}, s_itemspawn8{},
+    s_flash1{}, s_flash2{}, s_flash3{}, s_flash4{}, s_flash5{}, s_flash6{}, s_flash7{}, s_flash8{},
+    s_basemarker2{}, s_basemarker3{}, s_basemarker4{}, s_basemarker5{}, s_basemarker6{},
+    s_basemarker7{}, s_basemarker8{}, s_respawn7{}, s_respawn6{}, s_respawn5{}, s_respawn4{},
+    s_respawn3{}, s_respawn2{}, s_quibbwander7{}, s_quibbwander6{}, s_quibbwander5{},
+    s_quibbwander4{}, s_quibbwander3{}, s_quibbwander2{}, s_quibbwander1{}, s_quibbwanderdoor7{},
+    s_quibbwanderdoor6{}, s_quibbwanderdoor5{}, s_quibbwanderdoor4{}, s_quibbwanderdoor3{},
+    s_quibbwanderdoor2{}, s_quibbwanderdoor1{}, s_missile1{}, s_missilehit3{}, s_missilehit2{},
+    s_missilehit1{}, s_mine4{}, s_mine3{}, s_mine2{}, s_mine1{}, s_energysphere4{},
+    s_energysphere3{}, s_energysphere2{}, s_energysphere1{}, s_lightning{}, s_handball2{},
+    s_handball1{}, s_faceball2{}, s_faceball1{}, s_floorspark4{}, s_floorspark3{}, s_floorspark2{},
+    s_floorspark1{}, s_spithit4{}, s_spithit3{}, s_spithit2{}, s_spithit1{}, s_spit4{}, s_spit3{},
+    s_spit2{}, s_spit1{}, s_NMEminiball4{}, s_NMEminiball3{}, s_NMEminiball2{}, s_NMEminiball1{},
+    s_oshuriken4{}, s_oshuriken3{}, s_oshuriken2{}, s_oshuriken1{}, s_oshurikenhit3{},
+    s_oshurikenhit2{}, s_oshurikenhit1{}, s_kessphere8{}, s_kessphere7{}, s_kessphere6{},
+    s_kessphere5{}, s_kessphere4{}, s_kessphere3{}, s_kessphere2{}, s_kessphere1{}, s_batblast1{},
+    s_batblast2{}, s_batblast3{}, s_batblast4{}, s_serialdogattack{}, s_doguse{}, s_doglick{},
+    s_remotedie6{}, s_inelevator{};
+
+// The weapon tables that the enemies read.
+boolean InRange(objtype*, thing_t*, int32_t) {
+    return true;
+}
+const std::array<missile_stats, NUMWEAPONTYPES> PlayerMissileData{};
+int32_t GetWeaponForItem(int32_t) {
+    return -1;
+}
 
 }  // namespace zorv

@@ -92,7 +92,10 @@ map
 )");
     RANDOMACTORTYPE.fill(0);
     RANDOMACTORTYPE[lowguardobj] = 1;
-    for (int i = 0; i < 101; i++) MapSpot(10 + i % 100, 10 + i / 100, PLANE_OBJECTS) = 122;
+    for (int i = 0; i < 101; i++) {
+        MapSpot(10 + i % 100, 10 + i / 100, PLANE_OBJECTS) = 122;
+        MapSpot(10 + i % 100, 10 + i / 100, PLANE_WALLS) = 108;  // a floor of area 1
+    }
     EXPECT_FATAL(SetupRandomActors(), "Max random actors \\(100\\) exceeded");
     MapSpot(10, 11, PLANE_OBJECTS) = 0;
     SetupRandomActors();  // a hundred are placed

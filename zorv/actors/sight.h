@@ -18,5 +18,10 @@ enum : int32_t {
 boolean CheckLine(objtype* from, thing_t* to, int32_t condition);
 // Whether enemy `ob` can see `atwhat` now.
 boolean CheckSight(objtype* ob, thing_t* atwhat);
+// Whether enemy `ob` notices the player this tic; when it does, FirstSighting has run.
+boolean SightPlayer(objtype* ob);
+// Switches an enemy into attack mode: with its sighting sound, or silently (hurt or bumped).
+void FirstSighting(objtype* ob);
+void ActivateEnemy(objtype* ob);
 
 }  // namespace zorv

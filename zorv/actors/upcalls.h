@@ -11,5 +11,7 @@ namespace zorv {
 boolean DoPanicMapping();
 // The level's sky, 0 under a ceiling (set when the renderer builds the sky).
 int32_t LevelSky();
+// Registers the sprites and sounds of an actor class restored from a saved game.
+void PreCacheActor(int32_t actor, int32_t which);
 
 }  // namespace zorv

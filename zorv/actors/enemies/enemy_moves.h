@@ -26,4 +26,20 @@ void SelectPathDir(objtype* ob);
 void SelectChaseDir(objtype* ob);
 boolean NextToDoor(objtype* ob);
 
+// The next of the sixteen directions, a sixteenth turn counter-clockwise.
+int32_t NextDir16(int32_t dir);
+
+// Thinks and actions of the enemies' states.
+void T_AutoPath(objtype* ob);
+void T_AutoShootAlign(objtype* ob);
+void T_AutoRealign(objtype* ob);
+void T_Roll(objtype* ob);
+void T_Reset(objtype* ob);
+void A_Shoot(objtype* ob);
+void A_Repeat(objtype* ob);
+void A_Steal(objtype* ob);
+void A_Drain(objtype* ob);
+// A strike guard hurt by the player looks for room to roll aside; dirchoosetime 0: none.
+void SelectRollDir(objtype* ob);
+
 }  // namespace zorv

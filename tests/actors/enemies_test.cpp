@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "actors/damage.h"
+#include "actors/sight.h"
+#include "actors/spawning.h"
+#include "actors/state_driver.h"
+#include "actors/state_table.h"
+#include "base/random.h"
+#include "player/player_state.h"
+#include "state/game_state.h"
+#include "state/play_state.h"
+#include "support/actor_world.h"
+#include "support/fatal.h"
+#include "world/areas.h"
+#include "world/map.h"
+#include "world/statics.h"
+
+namespace zorv {
+namespace {
+
+// A hall with the player in the west end and the enemy five tiles east.
+constexpr const char* kArena = R"(
+map
+###########
+#.........#
+#>........#
+#.........#
+###########
+)";
+
+constexpr int32_t kEnemyX = 7, kEnemyY = 2;
+
+class Arena : public ::testing::Test {
+protected:
+    Arena() : world(kArena) {
+        InitStaticList();
+        areabyplayer.fill(true);
+        gamestate.difficulty = 1;
+        gamestate.violence = 3;
+        MISCVARS->gibspeed = 0x2F00;
+        MISCVARS->gibgravity = -1;
+        MISCVARS->numgibs = 0;
+        p = world.SpawnPlayer(2, 2, test::kEast);
+    }
+
+    objtype* Spawn(classtype c) {
+        SpawnStand(c, kEnemyX, kEnemyY, 2, 0);  // facing west, at the player
+        objtype* ob = new_;
+        MakeActive(ob);
+        return ob;
+    }
+
+    bool Alive(const objtype* ob) {
+        for (const objtype* a = firstactive; a != nullptr; a = a->nextactive)
+            if (a == ob && a->state != nullptr) return true;
+        return false;
+    }
+
+    test::ActorWorld world;
+    objtype* p;
+};
+
+TEST_F(Arena, AStandingLowGuardIsABlitzGuardAboutHalfTheTime) {
+    int32_t blitz = 0;
+    for (int32_t i = 0; i < 200; i++) {
+        SpawnStand(lowguardobj, 1 + i % 9, 1 + (i / 9) % 3, 0, 0);
+        if (new_->obclass == blitzguardobj) blitz++;
+        RemoveObj(new_);
+    }
+    EXPECT_GT(blitz, 70);
+    EXPECT_LT(blitz, 130);
+}
+
+TEST_F(Arena, APatrollingRobotGuardTakesASixteenWayDirection) {
+    SpawnPatrol(roboguardobj, kEnemyX, kEnemyY, 1);
+    EXPECT_EQ(new_->dir, 4);
+    EXPECT_TRUE(new_->flags & FL_NOFRICTION);
+    EXPECT_EQ(new_->momentumx, 0);
+    EXPECT_LT(new_->momentumy, 0);  // north
+}
+
+TEST_F(Arena, ARestoredGameDoesNotCountItsEnemiesAgain) {
+    loadedgame = true;
+    SpawnStand(highguardobj, kEnemyX, kEnemyY, 0, 0);
+    loadedgame = false;
+    EXPECT_EQ(gamestate.killtotal, 0);
+    SpawnStand(highguardobj, kEnemyX, kEnemyY + 1, 0, 0);
+    EXPECT_EQ(gamestate.killtotal, 1);
+}
+
+TEST_F(Arena, AnActorSpawnedOutsideEveryAreaIsFatal) {
+    EXPECT_FATAL(SpawnNewObj(0, 0, &s_lowgrdstand, lowguardobj),
+                 "illegal initial areanumber of .* for actor type");
+    SpawnNewObj(0, 0, &s_gibs1, inertobj);  // an effect may stand anywhere
+}
+
+TEST_F(Arena, AnUnalertedGuardTakesDoubleDamageAndWakes) {
+    objtype* ob = Spawn(lowguardobj);
+    ob->hitpoints = 100;
+    DamageThing(ob, 10);
+    EXPECT_EQ(ob->hitpoints, 80);
+    Collision(ob, p, 0, 0);
+    EXPECT_TRUE(ob->flags & FL_ALERTED);
+    DamageThing(ob, 10);
+    EXPECT_EQ(ob->hitpoints, 70);
+}
+
+TEST_F(Arena, ADeadEnemyIgnoresFurtherShots) {
+    objtype* ob = Spawn(highguardobj);
+    ob->hitpoints = 0;
+    DamageThing(ob, 10);
+    EXPECT_EQ(ob->hitpoints, 0);
+}
+
+TEST_F(Arena, TheEasiestPlayerStillLosesOneHealthPerHit) {
+    gamestate.difficulty = 0;
+    const int32_t health = PLAYERSTATE[0].health;
+    DamageThing(p, 1);
+    EXPECT_EQ(PLAYERSTATE[0].health, health - 1);
+}
+
+TEST_F(Arena, ARobotGuardIsNeverPutInPain) {
+    objtype* ob = Spawn(roboguardobj);
+    ob->flags |= FL_ALERTED;
+    ob->hitpoints = 100;
+    DamageThing(ob, 10);
+    Collision(ob, p, 0, 0);
+    EXPECT_EQ(ob->state, &s_robogrdstand);
+}
+
+// Whatever the violence level, a gib shower cannot exceed the counted limit.
+TEST_F(Arena, GibShowersStopAtTheCountedLimit) {
+    objtype* ob = Spawn(lowguardobj);
+    for (int32_t i = 0; i < 40; i++) SpawnParticles(ob, 13, 40);
+    EXPECT_EQ(MISCVARS->numgibs, 600);
+}
+
+TEST_F(Arena, AGentleViolenceBurstIsDebrisWithoutAnEye) {
+    gamestate.violence = 0;
+    objtype* ob = Spawn(lowguardobj);
+    objtype* before = LASTACTOR;
+    SpawnParticles(ob, 13, 5);
+    for (objtype* g = before->next; g != nullptr; g = g->next) {
+        EXPECT_EQ(g->temp2, 0);
+        EXPECT_FALSE(g->flags & FL_EYEGIB);
+    }
+    EXPECT_EQ(MISCVARS->numgibs, 0);
+}
+
+TEST_F(Arena, KillingTheLastKeyActorStartsTheTimerOnce) {
+    objtype* a = Spawn(highguardobj);
+    objtype* b = Spawn(highguardobj);
+    a->flags |= FL_KEYACTOR;
+    b->flags |= FL_KEYACTOR;
+    MISCVARS->KEYACTORSLEFT = 2;
+    auto timers = [] {
+        int32_t n = 0;
+        for (objtype* o = FIRSTACTOR; o != nullptr; o = o->next) n += o->state == &s_timekeeper;
+        return n;
+    };
+    KillActor(a);
+    EXPECT_EQ(timers(), 0);
+    KillActor(b);
+    EXPECT_EQ(MISCVARS->KEYACTORSLEFT, 0);
+    EXPECT_EQ(timers(), 1);
+}
+
+TEST_F(Arena, ABlitzGuardNeverCountsAsAKeyActorKill) {
+    objtype* g = Spawn(highguardobj);
+    g->obclass = blitzguardobj;
+    g->flags |= FL_KEYACTOR;
+    MISCVARS->KEYACTORSLEFT = 1;
+    KillActor(g);
+    EXPECT_EQ(MISCVARS->KEYACTORSLEFT, 1);
+}
+
+}  // namespace
+}  // namespace zorv
