@@ -212,11 +212,11 @@ constexpr Run kMenuRuns[] = {
 
 constexpr const char* kHelpLines[] = {
     "Arrows move   Enter selects   Esc goes back",
-    "Arrows choose a character   Enter plays",
-    "Arrows choose   Enter selects   Esc goes back",
+    "Left and right move the slider   Enter keeps it",
+    "Move the stick, then press a button   Esc cancels",
     "Left and right move the slider   Enter keeps it",
     "Press the key or button for this control",
-    "Arrows choose a page   Esc goes back",
+    "Press any key to go on",
     "Arrows choose   Enter toggles   Esc goes back",
     "Enter loads or saves   Delete erases a game",
     "Arrows choose your colour   Enter keeps it",
