@@ -213,8 +213,6 @@ const statetype s_basemarker1{};
 boolean DebugOk = false;
 void CheckDebug() {}
 void DebugKeys() {}
-void Died() {}
-void CheckHighScore(int32_t, int32_t, boolean) {}
 void CP_BattleModes(int32_t) {}
 void BattleGamePlayerSetup(int32_t) {}
 void DrawBattleModeName(int32_t) {}

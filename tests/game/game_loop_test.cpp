@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "actors/actor.h"
 #include "base/upcalls.h"
 #include "base/zone.h"
@@ -15,6 +18,12 @@
 #include "state/game_state.h"
 #include "state/play_state.h"
 #include "state/switches.h"
+#include "base/wad.h"
+#include "game/startup.h"
+#include "render/light_levels.h"
+#include "render/view.h"
+#include "state/scores.h"
+#include "support/test_archive.h"
 
 namespace zorv {
 namespace {
@@ -78,10 +87,21 @@ TEST_F(GameLoopTest, AGameEndedFromTheMenusNeverTouchesTheFreedLevel) {
     EXPECT_FALSE(levelinmemory);
     EXPECT_FALSE(ErrorPlayerPlace().hasplayer);
 
+    // The score table is shown on the way to the titles; 1234 earns no place in it.
+    const char* data = std::getenv("ZORV_DATA");
+    if (data == nullptr) GTEST_SKIP() << "ZORV_DATA names no data set";
+    W_InitFile((std::string(data) + "/VESPRIN.WAD").c_str());
+    Init_Tables();
+    BuildTables();  // the menu board draws through the renderer
+    SetViewSize(8);
+    LoadColorMap();
+    SetDefaultScores();
+
     locplayerstate->lives = 0;  // as the menus leave it
     gamestate.score = 1234;
     playstate = ex_died;
     RunPlayState();
+    test::ForgetArchives();
     EXPECT_EQ(playstate, ex_titles);
     EXPECT_EQ(locplayerstate->lives, 3);
     EXPECT_EQ(gamestate.score, 0);
