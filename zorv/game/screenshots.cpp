@@ -1,5 +1,6 @@
 #include "game/screenshots.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -179,7 +180,16 @@ void SaveScreen(boolean saveLBM) {
     doublestep = 2 - DetailLevel;
 
     const int32_t width = iGLOBAL_SCREENWIDTH, height = iGLOBAL_SCREENHEIGHT;
-    std::vector<byte> buffer(source, source + size_t(width) * height);
+    std::vector<byte> buffer(size_t(width) * height);
+    if (StretchScreen) {
+        // The page holds a 320 x 200 picture that the flip scaled up: save what was shown.
+        const platform::Surface shown = platform::Screen();
+        for (int32_t y = 0; y < height && y < shown.height; y++)
+            std::memcpy(&buffer[size_t(y) * width], shown.pixels + size_t(y) * shown.pitch,
+                        std::min(width, shown.width));
+    } else {
+        std::memcpy(buffer.data(), source, buffer.size());
+    }
     GetFileName(saveLBM);
     char path[PATH_BUFFER];
     GetPathFromEnvironment(path, VelmarPath, savename);

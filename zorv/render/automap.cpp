@@ -232,8 +232,7 @@ void DrawMapInfo() {
 }
 
 void SetupFullMap() {
-    VL_DecompressLBM(W_CacheLumpName<lbm_t>("mmbk", PU_CACHE),
-                     W_LumpLength(W_GetNumForName("mmbk")), false);
+    VWB_DrawPic(0, 0, W_CacheLumpName<pic_t>("mmbk", PU_CACHE, Cvt_pic_t, 1));
     CheckHolidays();
     for (int32_t row = 0; row < MAPSIZE - 1; row++)
         std::memset(bufferofs + ylookup[FULLMAPY + row] + FULLMAPX, 0, MAPSIZE);
