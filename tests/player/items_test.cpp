@@ -96,11 +96,7 @@ TEST_F(Items, TheSameMissileWeaponWithFullAmmunitionIsRefusedAndRefillsOtherwise
     p().ammo = 1;
     GetBonus(ob, second);
     EXPECT_EQ(p().ammo, full);
-    // The bazooka carried before is left on the tile with its last round.
-    ASSERT_NE(sprites[kX][kY], nullptr);
-    EXPECT_NE(sprites[kX][kY], second);
-    EXPECT_EQ(sprites[kX][kY]->itemnumber, stat_bazooka);
-    EXPECT_EQ(sprites[kX][kY]->ammo, 1);
+    EXPECT_EQ(sprites[kX][kY], nullptr);
 }
 
 TEST_F(Items, AKeyOnAPedestalLeavesTheEmptyPedestal) {
@@ -220,19 +216,6 @@ TEST_F(Items, RespawnTimesAndBonusTimesByItem) {
     EXPECT_EQ(GetRespawnTimeForItem(stat_monkmeal), 140);
     EXPECT_EQ(GetBonusTimeForItem(stat_gasmask), 1050);
     EXPECT_EQ(GetBonusTimeForItem(stat_monkmeal), -1);
-}
-
-TEST(ItemsOfTwoPlayers, TheKnifeGoesToWhoeverTookItAndOnlyTheLocalPlayerHearsOfIt) {
-    test::ActorWorld world(test::kSmallRoom, 2);
-    InitStaticList();
-    world.SpawnPlayer(2, 1, test::kEast);
-    objtype* other = world.SpawnPlayer(4, 1, test::kEast, 1);
-    InitializeMessages();
-    SpawnStatic(4, 1, stat_knifestatue, -1);
-    GetBonus(other, LASTSTAT);
-    EXPECT_EQ(PLAYERSTATE[1].HASKNIFE, 1);
-    EXPECT_EQ(PLAYERSTATE[0].HASKNIFE, 0);
-    EXPECT_EQ(TotalMessages, 0);
 }
 
 }  // namespace

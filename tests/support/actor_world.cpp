@@ -16,7 +16,6 @@
 #include "state/trig_tables.h"
 #include "support/test_maps.h"
 #include "world/map.h"
-#include "world/statics.h"
 #include "world/tile_codes.h"
 
 namespace zorv::test {
@@ -69,7 +68,6 @@ ActorWorld::ActorWorld(std::string_view source, int32_t players) : map(CompileTe
     PLAYER.fill(nullptr);
     player = nullptr;
     InitActorList();
-    InitStaticList();
     SetRNGindex(0);
 
     ShutdownGameCommands();

@@ -112,19 +112,20 @@ void CacheGroup(const char* first, std::span<pic_t*> group) {
         group[i] = CachePic(start + static_cast<int32_t>(i), PU_LEVEL);
 }
 
-// Planar data of `width` x 4 pixels: `height` rows of each plane, skipping `heightmod` rows of
-// the source after each. Pixels of 255 (after `remap`, when given) stay unchanged.
-void DrawPlanes(int32_t x, int32_t y, int32_t width, int32_t height, int32_t heightmod,
-                const byte* src, bool transparent, const byte* remap = nullptr) {
-    if (src == nullptr || height <= 0 || width <= 0) return;
-    const FrameRect frame = ClipToFrame(x, y, 4 * width, height);
+// The top `rows` rows of each plane; pixels of 255 (after `remap`, when given) stay unchanged.
+void DrawPlanar(int32_t x, int32_t y, const pic_t* pic, int32_t rows, bool transparent,
+                const byte* remap = nullptr) {
+    if (pic == nullptr || rows <= 0) return;
+    rows = std::min<int32_t>(rows, pic->height);
+    const int32_t width = pic->width;
+    const FrameRect frame = ClipToFrame(x, y, 4 * width, rows);
     if (frame.width == 0) return;
-    const int32_t planesize = width * (height + heightmod);
+    const int32_t planesize = width * pic->height;
     for (int32_t plane = 0; plane < 4; plane++) {
         const int32_t first = (frame.left - plane + 3) / 4;
         const int32_t end = (frame.left + frame.width - plane + 3) / 4;
         for (int32_t row = frame.top; row < frame.top + frame.height; row++) {
-            const byte* from = src + plane * planesize + row * width;
+            const byte* from = pic->data + plane * planesize + row * width;
             byte* to = frame.origin + (row - frame.top) * linewidth;
             for (int32_t k = first; k < end; k++) {
                 byte pixel = from[k];
@@ -133,18 +134,6 @@ void DrawPlanes(int32_t x, int32_t y, int32_t width, int32_t height, int32_t hei
             }
         }
     }
-}
-
-// The top `rows` rows of a picture.
-void DrawPlanar(int32_t x, int32_t y, const pic_t* pic, int32_t rows, bool transparent,
-                const byte* remap = nullptr) {
-    if (pic == nullptr || rows <= 0) return;
-    rows = std::min<int32_t>(rows, pic->height);
-    DrawPlanes(x, y, pic->width, rows, pic->height - rows, pic->data, transparent, remap);
-}
-
-const byte* UniformMap(int32_t color) {
-    return playermaps[color] + kColouredRow;
 }
 
 void DrawOpaque(int32_t x, int32_t y, const pic_t* pic) {
@@ -365,7 +354,8 @@ void DrawNumber(int32_t x, int32_t y, int32_t width, int32_t which, boolean buff
         const pic_t* pic = Digit(*digits, digit);
         if (pic == nullptr) return;  // a cell that holds no digit stays empty
         if (coloured)
-            DrawPlanar(at, y, pic, pic->height, true, UniformMap(playeruniformcolor));
+            DrawPlanar(at, y, pic, pic->height, true,
+                       playermaps[playeruniformcolor] + kColouredRow);
         else
             DrawClear(at, y, pic);
     };
@@ -550,59 +540,15 @@ void DrawGameString(int32_t x, int32_t y, const char* str, boolean bufferofsonly
     VW_DrawPropString(str);
 }
 
-void DrawMPPic(int32_t x, int32_t y, int32_t width, int32_t height, int32_t heightmod,
-               const byte* src, boolean bufferofsonly) {
+void DrawMPPic(int32_t x, int32_t y, const pic_t* pic, int32_t rows, boolean bufferofsonly) {
     Target target(bufferofsonly);
-    DrawPlanes(x, y, width, height, heightmod, src, true);
+    DrawPlanar(x, y, pic, rows, true);
 }
 
-void DrawColoredMPPic(int32_t x, int32_t y, int32_t width, int32_t height, int32_t heightmod,
-                      const byte* src, boolean bufferofsonly, int32_t color) {
+void DrawColoredMPPic(int32_t x, int32_t y, const pic_t* pic, boolean bufferofsonly,
+                      int32_t color) {
     Target target(bufferofsonly);
-    DrawPlanes(x, y, width, height, heightmod, src, true, UniformMap(color));
-}
-
-void DrawPPic(int32_t x, int32_t y, int32_t width, int32_t height, const byte* src, int32_t num,
-              boolean up, boolean bufferofsonly) {
-    Target target(bufferofsonly);
-    for (int32_t n = 0; n < num; n++)
-        DrawPlanes(x + (up ? kCell : -kCell) * n, y, width, height, 0, src, true);
-}
-
-void SingleDrawPPic(int32_t x, int32_t y, int32_t width, int32_t height, const byte* src,
-                    int32_t num, boolean up) {
-    bufferofs -= screenofs;
-    DrawPPic(x, y, width, height, src, num, up, true);
-    bufferofs += screenofs;
-}
-
-void Drawpic(int32_t x, int32_t y, int32_t width, int32_t height, const byte* src) {
-    DrawPlanes(x, y, width, height, 0, src, true);
-}
-
-void GM_MemToScreen(const byte* src, int32_t width, int32_t height, int32_t x, int32_t y) {
-    Target target(false);
-    DrawPlanes(x, y, width, height, 0, src, false);
-}
-
-void GameMemToScreen(const pic_t* pic, int32_t x, int32_t y, boolean bufferofsonly) {
-    if (bufferofsonly)
-        VL_MemToScreen(pic->data, pic->width, pic->height, x, y);
-    else
-        GM_MemToScreen(pic->data, pic->width, pic->height, x, y);
-}
-
-void StatusDrawPic(int32_t x, int32_t y, const pic_t* pic, boolean bufferofsonly) {
-    DrawMPPic(x, y, pic->width, pic->height, 0, pic->data, bufferofsonly);
-}
-
-void StatusDrawColoredPic(int32_t x, int32_t y, const pic_t* pic, boolean bufferofsonly,
-                          int32_t color) {
-    DrawColoredMPPic(x, y, pic->width, pic->height, 0, pic->data, bufferofsonly, color);
-}
-
-void StatusDrawTime(int32_t x, int32_t y, int32_t digit, boolean bufferofsonly) {
-    if (const pic_t* pic = Digit(timenums, digit)) StatusDrawPic(x, y, pic, bufferofsonly);
+    DrawPlanar(x, y, pic, pic->height, true, playermaps[color] + kColouredRow);
 }
 
 void GetShortCodeName(char* dest, const char* source, int32_t maxwidth) {

@@ -17,5 +17,9 @@ void SetupScreen(boolean flip);
 [[noreturn]] void QuitGame();
 // Posts an in-game message of the type; returns its slot.
 int32_t AddMessage(const char* text, int32_t type);
+// Sets up the local player's character for a new game or a demo.
+void InitCharacter();
+// The demo buffer is full: asks for its number and saves it.
+void EndDemo();
 
 }  // namespace zorv

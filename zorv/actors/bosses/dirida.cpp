@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "actors/bosses/boss_rules.h"
 #include "actors/enemies/enemy_moves.h"
 #include "actors/hazards/hazard_rules.h"
@@ -37,6 +35,7 @@ enum : int32_t {
 constexpr int32_t USE_REACH = 0x4FFF;
 constexpr int32_t MAXTOUCH = 10;
 constexpr int32_t MAXPOP = 32;
+constexpr uint32_t FL_USING = 0x800;
 
 int32_t& PassDirection(objtype& boss) {
     return boss.temp1;
@@ -344,7 +343,7 @@ void T_Use(objtype* ob) {
         new_->flags |= FL_ACTIVE;
         MakeActive(new_);
     }
-    ob->flags |= FL_BLOCKED;
+    ob->flags |= FL_USING;
     ob->momentumx = ob->momentumy = 0;
     SD_PlaySoundRTP(SD_DIRIDAUSESND, ob->x, ob->y);
 }
@@ -354,8 +353,6 @@ void T_VuriRise(objtype* ob) {
     ob->targettilex = ob->targettiley = 0;
     SelectTouchDir(ob);
     if (ob->targettilex != 0 || ob->targettiley != 0) {
-        // The hole it left holds nothing now.
-        if (actorat[ob->tilex][ob->tiley] == ob) actorat[ob->tilex][ob->tiley] = nullptr;
         ob->tilex = static_cast<byte>(ob->targettilex);
         ob->tiley = static_cast<byte>(ob->targettiley);
         ob->x = ob->drawx = TileCentre(ob->tilex);

@@ -1,0 +1,392 @@
+// Saving the stand-in campaign's first level and loading it again.
+#include "level/saved_game.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "actors/actor.h"
+#include "base/bytes.h"
+#include "base/crc.h"
+#include "base/fixed.h"
+#include "base/paths.h"
+#include "base/wad.h"
+#include "base/zone.h"
+#include "game/play_loop.h"
+#include "game/startup.h"
+#include "gfx/bars.h"
+#include "gfx/resolution.h"
+#include "gfx/video.h"
+#include "host/host.h"
+#include "input/clock.h"
+#include "input/keyboard.h"
+#include "level/setup.h"
+#include "menus/menu_board.h"
+#include "net/game_kind.h"
+#include "player/player_state.h"
+#include "render/view.h"
+#include "state/game_state.h"
+#include "state/play_state.h"
+#include "state/settings.h"
+#include "state/setup_files.h"
+#include "support/fatal.h"
+#include "support/test_archive.h"
+#include "world/map.h"
+
+namespace zorv {
+namespace {
+
+std::vector<uint8_t> Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// The CRC trailer made right again after a test changed the bytes before it.
+void Reseal(std::vector<uint8_t>& bytes) {
+    const word crc = CalculateCRC(bytes.data(), static_cast<uint32_t>(bytes.size() - 4));
+    for (int i = 0; i < 4; i++) bytes[bytes.size() - 4 + i] = i < 2 ? (crc >> (8 * i)) & 0xFF : 0;
+}
+
+// The tag of the section that holds byte `at`, and the offset within it.
+std::string SectionAt(const std::vector<uint8_t>& file, size_t at) {
+    const std::string image(file.begin(), file.end());
+    std::string best = "header";
+    size_t start = 0;
+    for (const char* tag : {"DOOR", "ELEVATORS", "PWALL", "MWALL", "SWITCH", "STATIC", "ACTOR",
+                            "TOUCH", "GAMESTATE", "PLAYERSTATES", "MAPSEEN", "SONG", "MISC"}) {
+        const size_t found = image.find(tag, 16068);
+        if (found != std::string::npos && found <= at && found >= start) {
+            best = tag;
+            start = found;
+        }
+    }
+    return best + " + " + std::to_string(at - start);
+}
+
+constexpr size_t kHeaderStart = 4;  // after the signature
+
+// The menu board is up, so that the question about a damaged file can be asked; Answer types
+// the reply when the game next waits.
+class SavedGameTest : public test::ArchiveTest {
+protected:
+    void SetUp() override {
+        ArchiveTest::SetUp();
+        const char* data = std::getenv("ZORV_DATA");
+        if (data == nullptr) GTEST_SKIP() << "ZORV_DATA names no data set";
+        W_InitFile((std::string(data) + "/VESPRIN.WAD").c_str());
+        Init_Tables();
+        host::Reset();
+        SetZorvScreenRes(320, 200);
+        VL_SetVGAPlaneMode();
+        BuildTables();
+        const int32_t lump = W_GetNumForName("colormap");
+        const byte* map = W_CacheLumpNum<byte>(lump, PU_CACHE);
+        colors.assign(map, map + W_LumpLength(lump));
+        colormap = colors.data();
+        INL_SetupScanCodes();
+        Menuflipspeed = 5;
+        SetupMenuBuf();
+        viewsize = 8;
+        std::snprintf(VelmarPath, sizeof VelmarPath, "%s", dir.Path("").c_str());
+        std::snprintf(GameLevels.path, sizeof(GameLevels.path), "%s", data);
+        std::snprintf(GameLevels.file, sizeof(GameLevels.file), "VESPRIN.ZVL");
+        GameLevels.avail = 1;
+        gamestate.battlemode = battle_StandAloneGame;
+        gamestate.mapon = 0;
+        gamestate.episode = 1;
+        gamestate.randomseed = -1;
+        numplayers = 1;
+        consoleplayer = 0;
+        locplayerstate = &PLAYERSTATE[0];
+        NewGame = true;
+        loadedgame = false;
+        SetupGameLevel();
+        started = true;
+    }
+    void TearDown() override {
+        host::OnSleep(nullptr);
+        GameLevels = {};
+        std::snprintf(VelmarPath, sizeof VelmarPath, "./");
+        if (started) {
+            ShutdownMenuBuf();
+            SetTextMode();
+        }
+        ArchiveTest::TearDown();
+    }
+
+    // The key goes down a few tics after the game begins to wait and up two tics later; asked
+    // for more, Escape.
+    void Answer(int key) {
+        presses = 0;
+        due = -1;
+        host::OnSleep([this, key] {
+            // The game may set its clock back while it waits.
+            if (due < 0 || due > GetTicCount() + 8) due = GetTicCount() + 8;
+            if (GetTicCount() < due) return;
+            host::PushKey(presses < 2 ? key : 27, presses % 2 == 0);
+            presses++;
+            due = GetTicCount() + (presses % 2 == 0 ? 8 : 2);
+        });
+    }
+
+    int32_t due = -1;
+    int presses = 0;
+    bool started = false;
+    std::vector<byte> colors;
+
+    gamestorage_t Header(const char* name) {
+        gamestorage_t game{};
+        std::snprintf(game.message, sizeof game.message, "%s", name);
+        game.episode = static_cast<byte>(gamestate.episode);
+        game.area = static_cast<byte>(gamestate.mapon);
+        game.version = SAVEDGAMEVERSION;
+        for (int32_t i = 0; i < THUMBNAILSIZE; i++) game.picture[i] = static_cast<byte>(i / 7);
+        return game;
+    }
+    std::string Slot(int32_t slot) {
+        char name[PATH_BUFFER];
+        GetSavedGameFileName(slot, name, "Saved");
+        return name;
+    }
+    void Play(int32_t tics) {
+        for (int32_t i = 0; i < tics; i++) {
+            player->angle = static_cast<int16_t>((player->angle + 40) & (FINEANGLES - 1));
+            locplayerstate->anglefrac = player->angle << 16;
+            player->momentumx = 0x4000;
+            UpdateGameObjects();
+        }
+    }
+};
+
+TEST_F(SavedGameTest, SavingWhatWasLoadedGivesTheSameFile) {
+    for (int32_t moment : {0, 35, 140}) {
+        SCOPED_TRACE(moment);
+        Play(moment);
+        gamestorage_t game = Header("first level");
+        ASSERT_TRUE(SaveTheGame(0, &game));
+        EXPECT_TRUE(pickquick);
+        const std::vector<uint8_t> first = Read(Slot(0));
+        const int32_t tics = GetTicCount();
+
+        gamestorage_t loaded{};
+        ASSERT_TRUE(LoadTheGame(0, &loaded));
+        EXPECT_STREQ(loaded.message, "first level");
+        EXPECT_EQ(loaded.picture, game.picture);
+        // The clock goes on from the saved tic; the rest of the load takes a few tics.
+        EXPECT_GE(GetTicCount(), tics);
+        EXPECT_LT(GetTicCount(), tics + 35);
+        gamestorage_t again = Header("first level");
+        ASSERT_TRUE(SaveTheGame(1, &again));
+        std::vector<uint8_t> second = Read(Slot(1));
+        ASSERT_EQ(first.size(), second.size());
+        // But for the tic at saving and so the CRC.
+        const size_t misc = first.size() - 4 - 34;
+        ASSERT_EQ(std::string(second.begin() + misc - 4, second.begin() + misc), "MISC");
+        std::copy(first.begin() + misc, first.begin() + misc + 4, second.begin() + misc);
+        Reseal(second);
+        for (size_t i = 0; i < first.size(); i++)
+            ASSERT_EQ(first[i], second[i]) << "byte " << i << " in " << SectionAt(first, i);
+        Play(10);  // play goes on
+    }
+}
+
+TEST_F(SavedGameTest, TheFileHoldsItsFieldsWhereTheyAreStored) {
+    gamestorage_t game = Header("layout");
+    ASSERT_TRUE(SaveTheGame(10, &game));
+    EXPECT_NE(Slot(10).find("zorvgama.zor"), std::string::npos);
+    const std::vector<uint8_t> file = Read(Slot(10));
+    ASSERT_GT(file.size(), kHeaderStart + GAMESTORAGESIZE);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "ZORV");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[kHeaderStart])), "layout");
+    EXPECT_EQ(file[kHeaderStart + 30], 1);          // episode
+    EXPECT_EQ(file[kHeaderStart + 32], 14);         // version
+    EXPECT_EQ(file[kHeaderStart + 33 + 700], 100);  // the picture as the menu holds it
+    EXPECT_EQ(file[kHeaderStart + 16048], 1);       // a user level file
+    const size_t texts = kHeaderStart + GAMESTORAGESIZE;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[texts])), GameLevels.path);
+    const size_t name = texts + std::strlen(GameLevels.path) + 1;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[name])), "VESPRIN.ZVL");
+    EXPECT_EQ(std::string(file.begin() + name + 12, file.begin() + name + 16), "DOOR");
+    const word crc = CalculateCRC(file.data(), static_cast<uint32_t>(file.size() - 4));
+    EXPECT_EQ(file[file.size() - 4], crc & 0xFF);
+    EXPECT_EQ(file[file.size() - 3], crc >> 8);
+    EXPECT_EQ(file[file.size() - 2], 0);
+    EXPECT_EQ(CalculateSaveGameCheckSum(Slot(10).c_str()),
+              CalculateCRC(file.data(), static_cast<uint32_t>(file.size())));
+
+    gamestorage_t header{};
+    ASSERT_TRUE(GetSavedHeader(10, &header));
+    EXPECT_EQ(header.picture, game.picture);
+    char message[SAVEDMESSAGELENGTH];
+    GetSavedMessage(10, message);
+    EXPECT_STREQ(message, "layout");
+    EXPECT_EQ(GetLevel(2, 9), 2);
+}
+
+TEST_F(SavedGameTest, PlayerRecordKeepsItsNaturalLayout) {
+    playertype p{};
+    p.lives = 3;
+    p.ammo = -1;
+    p.poweruptime = 0x1234;
+    p.new_weapon = wp_bazooka;
+    p.player = 2;
+    p.buttonstate[26] = 1;
+    p.horizon = 512;
+    p.targettime = 77;
+    p.falling = 1;
+    std::snprintf(p.codename, sizeof p.codename, "VESPER");
+    p.team = 4;
+    std::vector<uint8_t> bytes;
+    ByteWriter out(bytes);
+    SavePlayerState(out, p);
+    ASSERT_EQ(bytes.size(), PLAYERSTATESIZE);
+    const std::pair<size_t, uint8_t> fields[] = {
+        {0, 3},      {12, 0xFF},  {14, 0x34}, {15, 0x12}, {20, wp_bazooka}, {56, 2},  {107 + 26, 1},
+        {136, 0x00}, {137, 0x02}, {184, 77},  {188, 1},   {200, 'V'},       {216, 4},
+    };
+    for (auto [offset, value] : fields) EXPECT_EQ(bytes[offset], value) << offset;
+    for (size_t i = 176; i < 184; i++) EXPECT_EQ(bytes[i], 0) << i;
+
+    playertype back{};
+    ByteReader in(bytes, ByteFaults::Flag);
+    ASSERT_TRUE(LoadPlayerState(in, back));
+    EXPECT_EQ(back.poweruptime, 0x1234);
+    EXPECT_STREQ(back.codename, "VESPER");
+    EXPECT_EQ(back.team, 4);
+
+    // A character, weapon or team out of range refuses the record and keeps the old one.
+    for (size_t offset : {size_t{56}, size_t{20}, size_t{216}}) {
+        std::vector<uint8_t> bad = bytes;
+        bad[offset] = 99;
+        playertype kept{};
+        kept.lives = 9;
+        ByteReader badin(bad, ByteFaults::Flag);
+        EXPECT_FALSE(LoadPlayerState(badin, kept)) << offset;
+        EXPECT_EQ(kept.lives, 9);
+    }
+}
+
+// What is refused before the level is touched leaves the game as it was.
+TEST_F(SavedGameTest, ARefusedLoadChangesNothing) {
+    gamestorage_t game = Header("refused");
+    ASSERT_TRUE(SaveTheGame(2, &game));
+    const std::vector<uint8_t> good = Read(Slot(2));
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Case> cases;
+    {
+        std::vector<uint8_t> b = good;
+        b[kHeaderStart + 32] = 13;  // version
+        Reseal(b);
+        cases.push_back({"version", b});
+    }
+    {
+        std::vector<uint8_t> b = good;
+        b[kHeaderStart + 16034] ^= 0x5A;  // the map's CRC
+        Reseal(b);
+        cases.push_back({"map", b});
+    }
+    {
+        std::vector<uint8_t> b = good;
+        b[kHeaderStart + 31] = 200;  // no such map
+        Reseal(b);
+        cases.push_back({"area", b});
+    }
+    {
+        std::vector<uint8_t> b = good;
+        b.back() ^= 1;  // the CRC: the player declines to go on
+        cases.push_back({"crc", b});
+    }
+    Answer('n');
+    cases.push_back({"short", std::vector<uint8_t>(good.begin(), good.begin() + 600)});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(Slot(3), c.bytes);
+        const AlternateInformation levels = GameLevels;
+        gamestate.mapon = 0;
+        gamestate.episode = 1;
+        pickquick = false;
+        objtype* const before = player;
+        gamestorage_t loaded{};
+        EXPECT_FALSE(LoadTheGame(3, &loaded));
+        EXPECT_EQ(gamestate.mapon, 0);
+        EXPECT_EQ(gamestate.episode, 1);
+        EXPECT_STREQ(GameLevels.file, levels.file);
+        EXPECT_EQ(player, before);
+        EXPECT_FALSE(pickquick);
+    }
+    // Told to go on, the damaged file loads as it is.
+    std::vector<uint8_t> damaged = good;
+    damaged.back() ^= 1;
+    Write(Slot(3), damaged);
+    Answer('y');
+    gamestorage_t anyway{};
+    EXPECT_TRUE(LoadTheGame(3, &anyway));
+    EXPECT_STREQ(anyway.message, "refused");
+
+    // A header too short to read is no description, and no trouble for the menu.
+    Write(Slot(4), std::vector<uint8_t>(good.begin(), good.begin() + 20));
+    gamestorage_t header{};
+    EXPECT_FALSE(GetSavedHeader(4, &header));
+    char message[SAVEDMESSAGELENGTH] = "x";
+    GetSavedMessage(4, message);
+    EXPECT_STREQ(message, "");
+}
+
+TEST_F(SavedGameTest, ADamagedSectionIsAClearError) {
+    gamestorage_t game = Header("damaged");
+    ASSERT_TRUE(SaveTheGame(5, &game));
+    std::vector<uint8_t> bytes = Read(Slot(5));
+    const std::string image(bytes.begin(), bytes.end());
+    const size_t gs = image.find("GAMESTATE");
+    ASSERT_NE(gs, std::string::npos);
+    bytes[gs + 1] = 'X';
+    Reseal(bytes);
+    Write(Slot(5), bytes);
+    gamestorage_t loaded{};
+    EXPECT_FATAL(LoadTheGame(5, &loaded), "Could not locate GAMESTATE header");
+    EXPECT_FATAL(GetSavedGameFileName(16, nullptr, "Load"), "Illegal Load game value=16");
+}
+
+TEST_F(SavedGameTest, AFailedWriteKeepsTheEarlierSave) {
+    gamestorage_t game = Header("earlier");
+    ASSERT_TRUE(SaveTheGame(6, &game));
+    const std::vector<uint8_t> earlier = Read(Slot(6));
+    Play(20);
+    for (rlim_t limit : {rlim_t{0}, rlim_t{4}, rlim_t{16000}, rlim_t{earlier.size() - 10}}) {
+        SCOPED_TRACE(limit);
+        auto attempt = [&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &r);
+            gamestorage_t later = Header("later");
+            _exit(SaveTheGame(6, &later) ? 2 : 0);
+        };
+        EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(Read(Slot(6)), earlier) << limit;
+    }
+    gamestorage_t loaded{};
+    EXPECT_TRUE(LoadTheGame(6, &loaded));
+    EXPECT_STREQ(loaded.message, "earlier");
+}
+
+}  // namespace
+}  // namespace zorv
