@@ -81,6 +81,18 @@ namespace zorv {
 // The loading screen's battle summary and roster.
 void ShowBattleOptions(boolean, int32_t, int32_t) {}
 void DrawPlayers() {}
+// The live-voice recording of this machine, and who records.
+boolean SD_StartRecordingSound() {
+    return false;
+}
+void SD_StopRecordingSound() {}
+void SD_SetRecordingActive() {}
+void SD_ClearRecordingActive() {}
+boolean SD_RecordingActive() {
+    return false;
+}
+// The hand and paw scripts, until the weapon tables are in.
+const weaptype FREE{}, DOGSCRATCH{}, DOGLICK{};
 
 void IN_FullScreenToggled() {}
 CommandRingNeeds LevelZoneCommandRings() {
@@ -129,9 +141,6 @@ void SpawnMissile(objtype*, classtype, int32_t, int32_t, const statetype*, int32
 void T_Projectile(objtype*) {}
 void MissileMovement(objtype*) {}
 void RayShoot(objtype*, int32_t, int32_t) {}
-void CheckSpecialSounds(objtype*, playertype*) {}
-void CheckRemoteRecording(objtype*, playertype*) {}
-void Cmd_Use(objtype*) {}
 void Cmd_Fire(objtype*) {}
 void CheckWeaponChange(objtype*) {}
 void CheckWeaponStates(objtype*) {}
@@ -176,7 +185,6 @@ const statetype s_serialdog = {1, 0, 0, T_Player, SF_DOGSTATE, &s_serialdog};
 const statetype s_serialdog2 = {1, 0, 0, T_Player, SF_DOGSTATE, &s_serialdog2};
 const statetype s_serialdog3 = {1, 0, 0, T_Player, SF_DOGSTATE, &s_serialdog3};
 const statetype s_serialdog4 = {1, 0, 0, T_Player, SF_DOGSTATE, &s_serialdog4};
-const statetype s_dogwait = {1, 0, 0, T_Player, SF_DOGSTATE, &s_dogwait};
 const statetype s_respawn1 = {0, 0, 0, SetShapeoffset, 0, &s_player};
 const statetype s_respawn8 = {0, 0, 0, SetShapeoffset, 0, &s_player};
 const statetype s_remotedie1 = {0, 0, 0, T_Player, 0, &s_remotedie1};
@@ -283,11 +291,11 @@ const statetype s_altexplosion10{}, s_altexplosion9{}, s_altexplosion8{}, s_alte
     s_fireunit2{}, s_fireunit1{}, s_pgunattack1{}, s_pmissattack1{}, s_pgunattack2{},
     s_pmissattack2{}, s_pbatblast{}, s_remoteinelev{}, s_remotedead{}, s_remotedie5{},
     s_remotedie4{}, s_remotedie3{}, s_remotedie2{}, s_godfire4{}, s_godfire3{}, s_godfire2{},
-    s_godfire1{}, s_free{}, s_collectorwander8{}, s_collectorwander7{}, s_collectorwander6{},
+    s_godfire1{}, s_collectorwander8{}, s_collectorwander7{}, s_collectorwander6{},
     s_collectorwander5{}, s_collectorwander4{}, s_collectorwander3{}, s_collectorwander2{},
     s_collectorwander1{}, s_collectorfdoor8{}, s_collectorfdoor7{}, s_collectorfdoor6{},
     s_collectorfdoor5{}, s_collectorfdoor4{}, s_collectorfdoor3{}, s_collectorfdoor2{},
-    s_collectorfdoor1{}, s_tag{}, s_remoteguts1{}, s_remoteguts2{}, s_remoteguts3{},
+    s_collectorfdoor1{}, s_remoteguts1{}, s_remoteguts2{}, s_remoteguts3{},
     s_remoteguts4{}, s_remoteguts5{}, s_remoteguts6{}, s_remoteguts7{}, s_remoteguts8{},
     s_remoteguts9{}, s_remoteguts10{}, s_remoteguts11{}, s_voidwait{}, s_ashwait{}, s_itemspawn2{},
     s_itemspawn3{}, s_itemspawn4{}, s_itemspawn5{}, s_itemspawn6{}, s_itemspawn7{}, s_itemspawn8{},
@@ -306,8 +314,8 @@ const statetype s_altexplosion10{}, s_altexplosion9{}, s_altexplosion8{}, s_alte
     s_oshuriken4{}, s_oshuriken3{}, s_oshuriken2{}, s_oshuriken1{}, s_oshurikenhit3{},
     s_oshurikenhit2{}, s_oshurikenhit1{}, s_kessphere8{}, s_kessphere7{}, s_kessphere6{},
     s_kessphere5{}, s_kessphere4{}, s_kessphere3{}, s_kessphere2{}, s_kessphere1{}, s_batblast1{},
-    s_batblast2{}, s_batblast3{}, s_batblast4{}, s_serialdogattack{}, s_doguse{}, s_doglick{},
-    s_remotedie6{}, s_inelevator{};
+    s_batblast2{}, s_batblast3{}, s_batblast4{}, s_serialdogattack{},
+    s_remotedie6{};
 
 // The weapon tables that the enemies read.
 boolean InRange(objtype*, thing_t*, int32_t) {

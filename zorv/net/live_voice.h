@@ -25,4 +25,12 @@ void ProcessSoundAndDeltaPacket(std::span<const byte> pkt, int32_t player);
 // A remote taunt command.
 void ProcessRizaveDadudidi(std::span<const byte> pkt);
 
+// This machine's voice recording: false when it cannot start.
+boolean SD_StartRecordingSound();
+void SD_StopRecordingSound();
+// Whether some player records; every machine keeps the same answer from the commands.
+void SD_SetRecordingActive();
+void SD_ClearRecordingActive();
+boolean SD_RecordingActive();
+
 }  // namespace zorv

@@ -66,7 +66,8 @@ bool WeaponChanging(const playertype& p) {
     return p.weapondowntics != 0 || p.weaponuptics != 0;
 }
 
-// The emblem reappears at the base of the team that did not carry it.
+}  // namespace
+
 void ReturnEmblem(int32_t team) {
     int32_t other = team ^ 1;
     SpawnStatic(TEAM[other].tilex, TEAM[other].tiley, stat_collector, EMBLEMKIND);
@@ -76,6 +77,8 @@ void ReturnEmblem(int32_t team) {
     emblem->hitpoints = static_cast<int16_t>(other);
     MakeStatActive(emblem);
 }
+
+namespace {
 
 // True when the carried emblem reached home; the battle may then be over.
 bool CheckEmblemHome(objtype* ob, playertype& pstate) {

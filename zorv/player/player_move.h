@@ -39,5 +39,7 @@ void PlayerTiltHead(objtype* ob);
 extern int32_t dTopYZANGLELIMIT;
 int32_t FinddTopYZANGLELIMITvalue(objtype* ob);
 void CheckFlying(objtype* ob, playertype* pstate);
+// The emblem reappears at the base of the team that did not carry it.
+void ReturnEmblem(int32_t team);
 
 }  // namespace zorv

@@ -228,21 +228,6 @@ bool ActorInDoorway(int32_t x, int32_t y, int32_t door_line, fixed reach, bool v
     return (at >> FRACBITS) == door_line;
 }
 
-const char* LockMessage(int32_t lock) {
-    switch (lock) {
-        case LOCK_GOLD:
-            return "You need the \\EGOLD key";
-        case LOCK_SILVER:
-            return "You need the \\FSILVER key";
-        case LOCK_IRON:
-            return "You need the \\8IRON key";
-        case LOCK_VAZIZO:
-            return "You need the \\AVAZIZO key";
-        default:
-            return "This door appears to be locked";
-    }
-}
-
 int32_t DoorKind(int32_t code) {
     if (code >= 33 && code <= 35) return code - 18;
     if ((code >= 90 && code <= 93) || (code >= 98 && code <= 104)) return code - 90;
@@ -268,6 +253,21 @@ void FixDoorArea(int32_t num) {
 }
 
 }  // namespace
+
+const char* LockMessage(int32_t lock) {
+    switch (lock) {
+        case LOCK_GOLD:
+            return "You need the \\EGOLD key";
+        case LOCK_SILVER:
+            return "You need the \\FSILVER key";
+        case LOCK_IRON:
+            return "You need the \\8IRON key";
+        case LOCK_VAZIZO:
+            return "You need the \\AVAZIZO key";
+        default:
+            return "This door appears to be locked";
+    }
+}
 
 void InitDoorList() {
     doornum = 0;

@@ -58,6 +58,8 @@ void SetupDoors();
 void SpawnDoor(int32_t tilex, int32_t tiley, int32_t lock, int32_t texture);
 int32_t GetDoorNumber(int32_t tx, int32_t ty);
 void OperateDoor(int32_t keys, int32_t door, boolean localplayer);
+// What the player is told at a door of that lock that he cannot open.
+const char* LockMessage(int32_t lock);
 void UseDoor(int32_t door);
 void LinkedOpenDoor(int32_t door);
 void LinkedCloseDoor(int32_t door);

@@ -181,13 +181,8 @@ void PreCacheLooks(const maskedwallobj_t& mw, bool panel) {
     if (mw.midtexture >= 0) PreCacheLump(mw.midtexture, PRECACHE_WALLLEVEL, CACHE_SPRITE);
 }
 
-void SpawnAnimatedMaskedWall(int32_t num) {
-    auto* a = static_cast<animmaskedwallobj_t*>(
-        Z_LevelMalloc(sizeof(animmaskedwallobj_t), PU_LEVELSTRUCT, nullptr));
-    *a = {};
-    a->num = num;
-    a->count = kShatterPictures;
-    a->ticcount = kShatterTics;
+void ActivateAnimMaskedWall(animmaskedwallobj_t* a) {
+    a->next = nullptr;
     a->prev = LASTANIMMASKEDWALL;
     if (LASTANIMMASKEDWALL != nullptr) {
         LASTANIMMASKEDWALL->next = a;
@@ -197,7 +192,7 @@ void SpawnAnimatedMaskedWall(int32_t num) {
     LASTANIMMASKEDWALL = a;
 }
 
-void KillAnimatedMaskedWall(animmaskedwallobj_t* a) {
+void DeactivateAnimMaskedWall(animmaskedwallobj_t* a) {
     if (a->prev != nullptr) {
         a->prev->next = a->next;
     } else {
@@ -208,6 +203,20 @@ void KillAnimatedMaskedWall(animmaskedwallobj_t* a) {
     } else {
         LASTANIMMASKEDWALL = a->prev;
     }
+}
+
+void SpawnAnimatedMaskedWall(int32_t num) {
+    auto* a = static_cast<animmaskedwallobj_t*>(
+        Z_LevelMalloc(sizeof(animmaskedwallobj_t), PU_LEVELSTRUCT, nullptr));
+    *a = {};
+    a->num = num;
+    a->count = kShatterPictures;
+    a->ticcount = kShatterTics;
+    ActivateAnimMaskedWall(a);
+}
+
+void KillAnimatedMaskedWall(animmaskedwallobj_t* a) {
+    DeactivateAnimMaskedWall(a);
     Z_Free(a);
 }
 

@@ -72,6 +72,7 @@ struct animmaskedwallobj_t {
     int32_t ticcount;  // tics to the next picture
     animmaskedwallobj_t *next, *prev;
 };
+using animmwall = animmaskedwallobj_t;
 
 constexpr int MAXMASKED = 300;
 extern std::array<maskedwallobj_t*, MAXMASKED> maskobjlist;

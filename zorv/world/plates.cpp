@@ -1,5 +1,7 @@
 #include "world/plates.h"
 
+#include <cstdio>
+
 #include "actors/actor.h"
 #include "actors/hazards/hazards.h"
 #include "base/bytes.h"
@@ -215,6 +217,45 @@ touchaction_t ActionOf(int32_t index) {
     return index == kNoAction ? nullptr : touchactions[index];
 }
 
+// One action as a saved game holds it: 16 bytes, bytes 2-3 and 13-15 zero.
+struct saved_touch_type {
+    byte action;      // number in touchactions, 0xFF none
+    byte swapaction;  // the same for the inverse
+    int32_t whichobj;
+    byte tictime, ticcount, triggered, complete, done;
+};
+
+void WriteSaved(ByteWriter& w, const saved_touch_type& r) {
+    w.UInt8(r.action);
+    w.UInt8(r.swapaction);
+    w.Zeros(2);
+    w.Int32(r.whichobj);
+    w.UInt8(r.tictime);
+    w.UInt8(r.ticcount);
+    w.UInt8(r.triggered);
+    w.UInt8(r.complete);
+    w.UInt8(r.done);
+    w.Zeros(3);
+}
+
+saved_touch_type ReadSaved(ByteReader& in) {
+    saved_touch_type r{};
+    r.action = in.UInt8();
+    r.swapaction = in.UInt8();
+    for (int32_t number : {r.action, r.swapaction})
+        if (number != kNoAction && number >= NUMTOUCHPLATEACTIONS)
+            Error("Touchplate Action Not Matched");
+    in.Skip(2);
+    r.whichobj = in.Int32();
+    r.tictime = in.UInt8();
+    r.ticcount = in.UInt8();
+    r.triggered = in.UInt8();
+    r.complete = in.UInt8();
+    r.done = in.UInt8();
+    in.Skip(3);
+    return r;
+}
+
 void CheckPlateCount() {
     if (lasttouch > MAXTOUCHPLATES)
         Error("Too many touchplates, switches and clocks on the level: %d (at most %d).", lasttouch,
@@ -376,16 +417,14 @@ void SaveTouchPlates(std::vector<uint8_t>& out) {
         for (const touchplatetype* a = touchplate[i]; a != nullptr; a = a->nextaction) {
             const int32_t index = IndexOrNone(a->action);
             const int32_t swapindex = IndexOrNone(a->swapaction);
-            w.UInt8(static_cast<uint8_t>(index));
-            w.UInt8(static_cast<uint8_t>(swapindex));
-            w.Zeros(2);
-            w.Int32(SavedObject(*a, index, swapindex));
-            w.UInt8(a->tictime);
-            w.UInt8(a->ticcount);
-            w.UInt8(a->triggered);
-            w.UInt8(a->complete);
-            w.UInt8(a->done);
-            w.Zeros(3);
+            WriteSaved(w, {.action = static_cast<byte>(index),
+                           .swapaction = static_cast<byte>(swapindex),
+                           .whichobj = SavedObject(*a, index, swapindex),
+                           .tictime = a->tictime,
+                           .ticcount = a->ticcount,
+                           .triggered = a->triggered,
+                           .complete = a->complete,
+                           .done = a->done});
         }
     }
 }
@@ -413,23 +452,20 @@ void LoadTouchPlates(std::span<const uint8_t> section) {
     int32_t n = 0;
     for (int32_t i = 0; i < MAXTOUCHPLATES; i++) {
         for (int32_t k = 0; k < counts[i]; k++, n++) {
-            touchplatetype* a = NewAction("LoadTouchplates: Failed on allocation of touchplates");
-            const int32_t index = in.UInt8();
-            const int32_t swapindex = in.UInt8();
-            for (int32_t number : {index, swapindex})
-                if (number != kNoAction && number >= NUMTOUCHPLATEACTIONS)
-                    Error("Touchplate Action Not Matched");
-            in.Skip(2);
-            const int32_t stored = in.Int32();
-            a->action = ActionOf(index);
-            a->swapaction = ActionOf(swapindex);
-            a->whichobj = LoadedObject(stored, index, swapindex);
-            a->tictime = in.UInt8();
-            a->ticcount = in.UInt8();
-            a->triggered = in.UInt8();
-            a->complete = in.UInt8();
-            a->done = in.UInt8();
-            in.Skip(3);
+            char failure[80];
+            std::snprintf(failure, sizeof failure,
+                          "LoadTouchplates: Failed on allocation of touchplates %d of %d", n,
+                          records);
+            const saved_touch_type r = ReadSaved(in);
+            touchplatetype* a = NewAction(failure);
+            a->action = ActionOf(r.action);
+            a->swapaction = ActionOf(r.swapaction);
+            a->whichobj = LoadedObject(r.whichobj, r.action, r.swapaction);
+            a->tictime = r.tictime;
+            a->ticcount = r.ticcount;
+            a->triggered = r.triggered;
+            a->complete = r.complete;
+            a->done = r.done;
             // Clock k owns plate k.
             a->clocktype = i < numclocks ? 1 : 0;
             AddTouchplateAction(a, i);
