@@ -173,6 +173,7 @@ void ChangeWeaponScale(int32_t) {}
 void QueueLetterInput() {}
 void UpdateKills() {}
 void DrawKills(boolean) {}
+ModemMessage MSG{};
 void SaveWeapons(objtype*) {}
 void ResetWeapons(objtype*) {}
 int32_t GetItemForWeapon(int32_t) {

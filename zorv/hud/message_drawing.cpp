@@ -87,8 +87,6 @@ void DisplayMessage(int32_t num, int32_t row) {
 
 }  // namespace
 
-ModemMessage MSG{};
-
 void CloseChatInput() {
     MSG.messageon = false;
 }
