@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "actors/damage.h"
 #include "actors/sight.h"
 #include "actors/spawning.h"
@@ -41,6 +43,12 @@ protected:
         MISCVARS->gibgravity = -1;
         MISCVARS->numgibs = 0;
         p = world.SpawnPlayer(2, 2, test::kEast);
+    }
+    // The statics and connected areas are the game's; the next test starts without them.
+    ~Arena() override {
+        InitStaticList();
+        areabyplayer.fill(false);
+        MISCVARS->numgibs = 0;
     }
 
     objtype* Spawn(classtype c) {
@@ -172,6 +180,30 @@ TEST_F(Arena, ABlitzGuardNeverCountsAsAKeyActorKill) {
     MISCVARS->KEYACTORSLEFT = 1;
     KillActor(g);
     EXPECT_EQ(MISCVARS->KEYACTORSLEFT, 1);
+}
+
+
+// A crowded level at the highest violence, every enemy gibbed with the largest showers among
+// the level's statics and bodies, stays within the level zone.
+TEST_F(Arena, TheLargestGibShowersOfACrowdedLevelFitTheLevelZone) {
+    for (int32_t i = 0; i < 800; i++) SpawnStatic(1 + i % 9, 1 + (i / 9) % 3, stat_tree, -1);
+    std::vector<objtype*> crowd;
+    for (int32_t i = 0; i < 400; i++) {
+        SpawnStand(highguardobj, 1 + i % 9, 1 + (i / 9) % 3, 0, 0);
+        crowd.push_back(new_);
+        MakeActive(new_);
+    }
+    ludicrousgibs = true;
+    MISCVARS->supergibflag = true;
+    for (objtype* ob : crowd) {
+        ob->flags |= FL_GIBONDEATH | FL_ALERTED;
+        DamageThing(ob, 5000);
+        Collision(ob, p, 0, 0);
+    }
+    world.RunTics(35 * 10);
+    ludicrousgibs = false;
+    MISCVARS->supergibflag = false;
+    EXPECT_LE(MISCVARS->numgibs, 600);
 }
 
 }  // namespace

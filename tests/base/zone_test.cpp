@@ -275,7 +275,7 @@ TEST_F(ZoneTest, RunningOutOfRoomNamesTheZoneAndTheBlockSize) {
     EXPECT_FATAL(Z_Malloc(ZONE_BUDGET, PU_STATIC, nullptr),
                  "^Z_Malloc: failed on allocation of 9000048 bytes ");
     EXPECT_FATAL(Z_LevelMalloc(LEVELZONE_BASE, PU_STATIC, nullptr),
-                 "^Z_LevelMalloc: failed on allocation of 250048 bytes ");
+                 "^Z_LevelMalloc: failed on allocation of 1000048 bytes ");
 }
 
 TEST_F(ZoneTest, SafeAllocationBeforeTheZonesIsFatal) {

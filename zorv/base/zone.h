@@ -29,8 +29,9 @@ constexpr size_t ZONE_ALIGN = alignof(std::max_align_t);
 
 // The budget that both zones and the reserve outside them share.
 constexpr int32_t ZONE_BUDGET = 9000000;
-// The level zone before the command rings are added to it.
-constexpr int32_t LEVELZONE_BASE = 250000;
+// The level zone before the command rings are added to it: room for a crowded level's actors,
+// statics and bodies at the highest violence with every counted gib in the air.
+constexpr int32_t LEVELZONE_BASE = 1000000;
 
 struct alignas(ZONE_ALIGN) memblock_t {
     int32_t size;  // the whole block, header included
