@@ -186,14 +186,16 @@ void ShowPushWallEscape() {}
 zorvcom_t* zorvcom;
 
 // The level set-up's callees and the level tables they fill.
-void ResetCheatCodes() {}
 void RespawnEluder() {}
 const statetype s_basemarker1{};
 
 // The game flow's callees.
-boolean DebugOk = false;
-void CheckDebug() {}
-void DebugKeys() {}
+char LetterQueue[32];
+int32_t LastLetter = 0;
+boolean missilecam = false;
+int32_t CP_LevelSelectionMenu() {
+    return -1;
+}
 void CP_BattleModes(int32_t) {}
 void BattleGamePlayerSetup(int32_t) {}
 void DrawBattleModeName(int32_t) {}

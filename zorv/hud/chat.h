@@ -18,4 +18,8 @@ struct ModemMessage {
 };
 extern ModemMessage MSG;
 
+// The last characters typed, for the cheat codes; LastLetter is the next slot.
+extern char LetterQueue[32];
+extern int32_t LastLetter;
+
 }  // namespace zorv

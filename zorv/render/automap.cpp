@@ -82,7 +82,7 @@ constexpr byte kArrows[8][7][2] = {
     {{2, 4}, {0, 2}, {1, 2}, {1, 0}, {3, 0}, {3, 2}, {4, 2}},
     {{4, 4}, {1, 4}, {2, 3}, {0, 1}, {1, 0}, {3, 2}, {4, 1}},
 };
-constexpr int32_t kArrowScale[4][5] = {
+constexpr int32_t arrowscale[4][5] = {
     {1, 17, 32, 47, 63}, {1, 9, 16, 23, 31}, {1, 5, 8, 11, 15}, {1, 3, 4, 5, 7}};
 
 void SetScaleValues(int32_t s) {
@@ -145,7 +145,7 @@ void DrawMap_Door(int32_t px, int32_t py, const doorobj_t& door) {
 }
 
 void DrawMap_PlayerArrow(int32_t px, int32_t py, int32_t dir) {
-    const int32_t* offsets = kArrowScale[mapscale];
+    const int32_t* offsets = arrowscale[mapscale];
     const auto& arrow = kArrows[dir];
     for (int32_t i = 0; i < 7; i++) {
         const auto& a = arrow[i];

@@ -16,6 +16,8 @@ void DrawFrame();
 extern int32_t weaponbobx, weaponboby;
 // The player's position read out in the view's corner.
 extern boolean HUD;
+// The view follows the player's missiles.
+extern boolean missilecam;
 // Present the frame, shaken while a shake lasts.
 void FlipPage();
 // One frame's camera, rays and walls.

@@ -140,15 +140,12 @@ void ShowEndScore(int32_t viewer) {
     }
 }
 
-void ShowKills(int32_t viewer) {
-    DrawTallyHeader(2);
+// One row a player, ranked by `value`: code name, total, the figure between him and the viewer
+// (`own` on the viewer's row), and the colour name in team play.
+template <typename Total, typename Between>
+void ShowPlayerRows(int32_t viewer, Total total, Between between, const char* own) {
     std::vector<Row> rows;
-    for (int32_t p = 0; p < numplayers; p++) {
-        int32_t kills = 0;
-        for (int32_t v = 0; v < numplayers; v++)
-            if (BATTLE_Team[v] != BATTLE_Team[p]) kills += WhoKilledWho[p][v];
-        rows.push_back({p, kills});
-    }
+    for (int32_t p = 0; p < numplayers; p++) rows.push_back({p, total(p)});
     SortHighestFirst(rows);
     for (int32_t i = 0; i < int32_t(rows.size()); i++) {
         const int32_t p = rows[i].who;
@@ -157,33 +154,35 @@ void ShowKills(int32_t viewer) {
         DrawRank(rows, i, color);
         DrawIntensityString(30, y, PLAYERSTATE[p].codename, color);
         DrawNumberOn(169, y, rows[i].value, color);
-        if (p == viewer)
-            DrawCentredOn(231, y, "-", color);
+        if (p == viewer && own != nullptr)
+            DrawCentredOn(231, y, own, color);
         else
-            DrawNumberOn(231, y, WhoKilledWho[viewer][p], color);
+            DrawNumberOn(231, y, between(p), color);
         DrawColourName(p, y, color);
     }
 }
 
+void ShowKills(int32_t viewer) {
+    DrawTallyHeader(2);
+    auto kills = [](int32_t p) {
+        int32_t n = 0;
+        for (int32_t v = 0; v < numplayers; v++)
+            if (BATTLE_Team[v] != BATTLE_Team[p]) n += WhoKilledWho[p][v];
+        return n;
+    };
+    ShowPlayerRows(
+        viewer, kills, [viewer](int32_t p) { return WhoKilledWho[viewer][p]; }, "-");
+}
+
 void ShowDeaths(int32_t viewer) {
     DrawTallyHeader(3);
-    std::vector<Row> rows;
-    for (int32_t p = 0; p < numplayers; p++) {
-        int32_t deaths = 0;
-        for (int32_t k = 0; k < numplayers; k++) deaths += WhoKilledWho[k][p];
-        rows.push_back({p, deaths});
-    }
-    SortHighestFirst(rows);
-    for (int32_t i = 0; i < int32_t(rows.size()); i++) {
-        const int32_t p = rows[i].who;
-        const int32_t color = p == viewer ? OWNCOLOR : OTHERCOLOR;
-        const int32_t y = RowY(i);
-        DrawRank(rows, i, color);
-        DrawIntensityString(30, y, PLAYERSTATE[p].codename, color);
-        DrawNumberOn(169, y, rows[i].value, color);
-        DrawNumberOn(231, y, WhoKilledWho[p][viewer], color);
-        DrawColourName(p, y, color);
-    }
+    auto deaths = [](int32_t p) {
+        int32_t n = 0;
+        for (int32_t k = 0; k < numplayers; k++) n += WhoKilledWho[k][p];
+        return n;
+    };
+    ShowPlayerRows(
+        viewer, deaths, [viewer](int32_t p) { return WhoKilledWho[p][viewer]; }, nullptr);
 }
 
 }  // namespace
