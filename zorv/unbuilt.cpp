@@ -163,6 +163,7 @@ void ChangeWeaponScale(int32_t) {}
 void QueueLetterInput() {}
 void UpdateKills() {}
 void DrawKills(boolean) {}
+ModemMessage MSG{};
 void ResetFrameClock(int32_t) {}
 // The state records of the full table: each stays where it is, the respawn returns to standing
 // and an explosion vanishes.

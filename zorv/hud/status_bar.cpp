@@ -105,27 +105,19 @@ pic_t* CachePic(const char* name, int32_t tag) {
     return CachePic(W_GetNumForName(name), tag);
 }
 
-// Pictures of consecutive lumps from `first`.
-void CacheGroup(const char* first, std::span<pic_t*> group) {
-    const int32_t start = W_GetNumForName(first);
-    for (size_t i = 0; i < group.size(); i++)
-        group[i] = CachePic(start + static_cast<int32_t>(i), PU_LEVEL);
-}
-
-// The top `rows` rows of each plane; pixels of 255 (after `remap`, when given) stay unchanged.
-void DrawPlanar(int32_t x, int32_t y, const pic_t* pic, int32_t rows, bool transparent,
-                const byte* remap = nullptr) {
-    if (pic == nullptr || rows <= 0) return;
-    rows = std::min<int32_t>(rows, pic->height);
-    const int32_t width = pic->width;
-    const FrameRect frame = ClipToFrame(x, y, 4 * width, rows);
+// Planar data of `width` x 4 pixels: `height` rows of each plane, skipping `heightmod` rows of
+// the source after each. Pixels of 255 (after `remap`, when given) stay unchanged.
+void DrawPlanes(int32_t x, int32_t y, int32_t width, int32_t height, int32_t heightmod,
+                const byte* src, bool transparent, const byte* remap = nullptr) {
+    if (src == nullptr || height <= 0 || width <= 0) return;
+    const FrameRect frame = ClipToFrame(x, y, 4 * width, height);
     if (frame.width == 0) return;
-    const int32_t planesize = width * pic->height;
+    const int32_t planesize = width * (height + heightmod);
     for (int32_t plane = 0; plane < 4; plane++) {
         const int32_t first = (frame.left - plane + 3) / 4;
         const int32_t end = (frame.left + frame.width - plane + 3) / 4;
         for (int32_t row = frame.top; row < frame.top + frame.height; row++) {
-            const byte* from = pic->data + plane * planesize + row * width;
+            const byte* from = src + plane * planesize + row * width;
             byte* to = frame.origin + (row - frame.top) * linewidth;
             for (int32_t k = first; k < end; k++) {
                 byte pixel = from[k];
@@ -134,6 +126,18 @@ void DrawPlanar(int32_t x, int32_t y, const pic_t* pic, int32_t rows, bool trans
             }
         }
     }
+}
+
+// The top `rows` rows of a picture.
+void DrawPlanar(int32_t x, int32_t y, const pic_t* pic, int32_t rows, bool transparent,
+                const byte* remap = nullptr) {
+    if (pic == nullptr || rows <= 0) return;
+    rows = std::min<int32_t>(rows, pic->height);
+    DrawPlanes(x, y, pic->width, rows, pic->height - rows, pic->data, transparent, remap);
+}
+
+const byte* UniformMap(int32_t color) {
+    return playermaps[color] + kColouredRow;
 }
 
 void DrawOpaque(int32_t x, int32_t y, const pic_t* pic) {
@@ -289,23 +293,29 @@ void DrawPortraitAndName() {
 
 }  // namespace
 
+void CacheLumpGroup(const char* startlump, std::span<pic_t*> array) {
+    const int32_t start = W_GetNumForName(startlump);
+    for (size_t i = 0; i < array.size(); i++)
+        array[i] = CachePic(start + static_cast<int32_t>(i), PU_LEVEL);
+}
+
 void SetupPlayScreen() {
     erase = CachePic("erase", PU_LEVEL);
     eraseb = CachePic("eraseb", PU_LEVEL);
-    CacheGroup("tmnum0", timenums);
-    CacheGroup("lfnum0", lifeptnums);
-    CacheGroup("lvnum0", lifenums);
-    CacheGroup("health1b", health);
-    CacheGroup("key1", keys);
+    CacheLumpGroup("tmnum0", timenums);
+    CacheLumpGroup("lfnum0", lifeptnums);
+    CacheLumpGroup("lvnum0", lifenums);
+    CacheLumpGroup("health1b", health);
+    CacheLumpGroup("key1", keys);
     if (BATTLEMODE) {
-        CacheGroup("kilnum0", scorenums);
+        CacheLumpGroup("kilnum0", scorenums);
         const int32_t first = W_GetNumForName("man1");
         for (int32_t p = 0; p < numplayers; p++) {
             const int32_t character = PLAYERSTATE[p].player;
             men[character] = CachePic(first + character, PU_LEVEL);
         }
     } else {
-        CacheGroup("scnum0", scorenums);
+        CacheLumpGroup("scnum0", scorenums);
         const int32_t character = locplayerstate->player;
         men[character] = CachePic(W_GetNumForName("MAN1") + character, PU_LEVEL);
     }
@@ -354,8 +364,7 @@ void DrawNumber(int32_t x, int32_t y, int32_t width, int32_t which, boolean buff
         const pic_t* pic = Digit(*digits, digit);
         if (pic == nullptr) return;  // a cell that holds no digit stays empty
         if (coloured)
-            DrawPlanar(at, y, pic, pic->height, true,
-                       playermaps[playeruniformcolor] + kColouredRow);
+            DrawPlanar(at, y, pic, pic->height, true, UniformMap(playeruniformcolor));
         else
             DrawClear(at, y, pic);
     };
@@ -540,15 +549,59 @@ void DrawGameString(int32_t x, int32_t y, const char* str, boolean bufferofsonly
     VW_DrawPropString(str);
 }
 
-void DrawMPPic(int32_t x, int32_t y, const pic_t* pic, int32_t rows, boolean bufferofsonly) {
+void DrawMPPic(int32_t x, int32_t y, int32_t width, int32_t height, int32_t heightmod,
+               const byte* src, boolean bufferofsonly) {
     Target target(bufferofsonly);
-    DrawPlanar(x, y, pic, rows, true);
+    DrawPlanes(x, y, width, height, heightmod, src, true);
 }
 
-void DrawColoredMPPic(int32_t x, int32_t y, const pic_t* pic, boolean bufferofsonly,
-                      int32_t color) {
+void DrawColoredMPPic(int32_t x, int32_t y, int32_t width, int32_t height, int32_t heightmod,
+                      const byte* src, boolean bufferofsonly, int32_t color) {
     Target target(bufferofsonly);
-    DrawPlanar(x, y, pic, pic->height, true, playermaps[color] + kColouredRow);
+    DrawPlanes(x, y, width, height, heightmod, src, true, UniformMap(color));
+}
+
+void DrawPPic(int32_t x, int32_t y, int32_t width, int32_t height, const byte* src, int32_t num,
+              boolean up, boolean bufferofsonly) {
+    Target target(bufferofsonly);
+    for (int32_t n = 0; n < num; n++)
+        DrawPlanes(x + (up ? kCell : -kCell) * n, y, width, height, 0, src, true);
+}
+
+void SingleDrawPPic(int32_t x, int32_t y, int32_t width, int32_t height, const byte* src,
+                    int32_t num, boolean up) {
+    bufferofs -= screenofs;
+    DrawPPic(x, y, width, height, src, num, up, true);
+    bufferofs += screenofs;
+}
+
+void Drawpic(int32_t x, int32_t y, int32_t width, int32_t height, const byte* src) {
+    DrawPlanes(x, y, width, height, 0, src, true);
+}
+
+void GM_MemToScreen(const byte* src, int32_t width, int32_t height, int32_t x, int32_t y) {
+    Target target(false);
+    DrawPlanes(x, y, width, height, 0, src, false);
+}
+
+void GameMemToScreen(const pic_t* pic, int32_t x, int32_t y, boolean bufferofsonly) {
+    if (bufferofsonly)
+        VL_MemToScreen(pic->data, pic->width, pic->height, x, y);
+    else
+        GM_MemToScreen(pic->data, pic->width, pic->height, x, y);
+}
+
+void StatusDrawPic(int32_t x, int32_t y, const pic_t* pic, boolean bufferofsonly) {
+    DrawMPPic(x, y, pic->width, pic->height, 0, pic->data, bufferofsonly);
+}
+
+void StatusDrawColoredPic(int32_t x, int32_t y, const pic_t* pic, boolean bufferofsonly,
+                          int32_t color) {
+    DrawColoredMPPic(x, y, pic->width, pic->height, 0, pic->data, bufferofsonly, color);
+}
+
+void StatusDrawTime(int32_t x, int32_t y, int32_t digit, boolean bufferofsonly) {
+    if (const pic_t* pic = Digit(timenums, digit)) StatusDrawPic(x, y, pic, bufferofsonly);
 }
 
 void GetShortCodeName(char* dest, const char* source, int32_t maxwidth) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "base/types.h"
 #include "gfx/pictures.h"
@@ -33,6 +34,8 @@ extern boolean borderset;
 
 // Caches the bar pictures for a new level.
 void SetupPlayScreen();
+// array[i] = the picture of the lump `i` after `startlump`, for the level.
+void CacheLumpGroup(const char* startlump, std::span<pic_t*> array);
 // The whole status bar as the layout bits select.
 void DrawPlayScreen(boolean bufferofsonly);
 
@@ -55,16 +58,27 @@ void DrawPlayers();
 void DrawNumber(int32_t x, int32_t y, int32_t width, int32_t which, boolean bufferofsonly);
 // Proportional text in the current font at (x, y).
 void DrawGameString(int32_t x, int32_t y, const char* str, boolean bufferofsonly);
-// Planar pictures drawn transparent; the coloured form maps each pixel through the uniform's
-// colour map first. `rows` of each plane are drawn.
-void DrawMPPic(int32_t x, int32_t y, const pic_t* pic, int32_t rows, boolean bufferofsonly);
-void DrawColoredMPPic(int32_t x, int32_t y, const pic_t* pic, boolean bufferofsonly, int32_t color);
-// The clock's hours, minutes and seconds at (x, y).
-void DrawTimeXY(int32_t x, int32_t y, int32_t sec);
-// The level-end background, kept by the tally.
-extern pic_t* BkPic;
-// Copies the rectangle back from BkPic, darkened when `shade` is set.
-void V_ReDrawBkgnd(int32_t x, int32_t y, int32_t width, int32_t height, boolean shade);
+// The picture primitives, on planar data `width` x 4 pixels wide; transparent unless noted.
+// DrawMPPic draws `height` rows of each plane and skips `heightmod` rows of the source after
+// each; the coloured form maps every pixel through the uniform's colour map first.
+void DrawMPPic(int32_t x, int32_t y, int32_t width, int32_t height, int32_t heightmod,
+               const byte* src, boolean bufferofsonly);
+void DrawColoredMPPic(int32_t x, int32_t y, int32_t width, int32_t height, int32_t heightmod,
+                      const byte* src, boolean bufferofsonly, int32_t color);
+// Each pixel `num` times, 8 pixels apart to the right (`up`) or to the left.
+void DrawPPic(int32_t x, int32_t y, int32_t width, int32_t height, const byte* src, int32_t num,
+              boolean up, boolean bufferofsonly);
+void SingleDrawPPic(int32_t x, int32_t y, int32_t width, int32_t height, const byte* src,
+                    int32_t num, boolean up);
+void Drawpic(int32_t x, int32_t y, int32_t width, int32_t height, const byte* src);
+// Opaque, through the three pages.
+void GM_MemToScreen(const byte* src, int32_t width, int32_t height, int32_t x, int32_t y);
+void GameMemToScreen(const pic_t* pic, int32_t x, int32_t y, boolean bufferofsonly);
+void StatusDrawPic(int32_t x, int32_t y, const pic_t* pic, boolean bufferofsonly);
+void StatusDrawColoredPic(int32_t x, int32_t y, const pic_t* pic, boolean bufferofsonly,
+                          int32_t color);
+// Clock digit `digit`.
+void StatusDrawTime(int32_t x, int32_t y, int32_t digit, boolean bufferofsonly);
 // The text cut from its end until it is at most `maxwidth` pixels wide in the current font.
 void GetShortCodeName(char* dest, const char* source, int32_t maxwidth);
 
