@@ -91,6 +91,8 @@ void SD_ClearRecordingActive() {}
 boolean SD_RecordingActive() {
     return false;
 }
+// The hand and paw scripts, until the weapon tables are in.
+const weaptype FREE{}, DOGSCRATCH{}, DOGLICK{};
 void IN_FullScreenToggled() {}
 CommandRingNeeds LevelZoneCommandRings() {
     return {};

@@ -20,6 +20,7 @@
 #include "gfx/video.h"
 #include "hud/status_bar.h"
 #include "input/input.h"
+#include "level/saved_game.h"
 #include "menus/battle_menus.h"
 #include "net/game_kind.h"
 #include "platform/platform.h"
@@ -476,7 +477,10 @@ void PreCache() {
     MiscPreCache();
     SortList();
     if (loadedgame) {
-        for (int32_t i = 0; i < cacheindex; i++) LoadEntry(cachelist[i]);
+        for (int32_t i = 0; i < cacheindex; i++) {
+            LoadEntry(cachelist[i]);
+            DoLoadGameAction();
+        }
         ShutdownPreCache();
         ReportLevelSize();
         return;
@@ -509,7 +513,7 @@ void DrawPreCache() {
     } else {
         std::snprintf(text, sizeof text, "EPISODE %d", static_cast<int>(gamestate.episode));
         BarText(16, 8, text);
-        const int32_t area = gamestate.mapon - 8 * gamestate.episode + 9;
+        const int32_t area = GetLevel(gamestate.episode, gamestate.mapon);
         std::snprintf(text, sizeof text, "AREA %d", static_cast<int>(area));
     }
     BarText(300 - TextWidth(text), 8, text);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "actors/actor.h"
+#include "actors/actor_saves.h"
 #include "actors/hazards/hazards.h"
 #include "base/bytes.h"
 #include "base/errors.h"
@@ -171,19 +172,11 @@ void FreeActions() {
     totalactions = 0;
 }
 
-// The actor numbers of a saved game are positions in the actor list.
-int32_t ActorNumber(const objtype* ob) {
-    int32_t n = 0;
-    for (const objtype* a = FIRSTACTOR; a != nullptr; a = a->next, n++)
-        if (a == ob) return n;
-    Error("A touchplate works an actor that is not in the actor list");
-}
-
+// A saved game numbers the actors along the actor list; the loader keeps them in that order.
 objtype* ActorOfNumber(int32_t number) {
-    int32_t n = 0;
-    for (objtype* a = FIRSTACTOR; a != nullptr; a = a->next, n++)
-        if (n == number) return a;
-    Error("A saved touchplate works actor %d, which the game does not hold", number);
+    if (number < 0 || static_cast<size_t>(number) >= objlist.size())
+        Error("A saved touchplate works actor %d, which the game does not hold", number);
+    return objlist[number];
 }
 
 int32_t SavedObject(const touchplatetype& a, int32_t index, int32_t swapindex) {
@@ -192,7 +185,7 @@ int32_t SavedObject(const touchplatetype& a, int32_t index, int32_t swapindex) {
         return stat == nullptr ? kStaticMark : (stat->whichstat | kStaticMark);
     }
     if (TakesActor(index) || TakesActor(swapindex))
-        return ActorNumber(reinterpret_cast<const objtype*>(a.whichobj)) | kActorMark;
+        return reinterpret_cast<const objtype*>(a.whichobj)->whichactor | kActorMark;
     return static_cast<int32_t>(a.whichobj);
 }
 
@@ -471,6 +464,7 @@ void LoadTouchPlates(std::span<const uint8_t> section) {
             AddTouchplateAction(a, i);
         }
     }
+    objlist.clear();
 }
 
 }  // namespace zorv
