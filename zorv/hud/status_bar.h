@@ -50,8 +50,6 @@ void DrawBarAmmo(boolean bufferofsonly);
 void DrawStats();
 // The roster of all players on the battle loading screen.
 void DrawPlayers();
-// The roster of all players on the battle loading screen.
-void DrawPlayers();
 
 // One number text right-aligned in `width` digit cells from x; which: 1 score, 2 lives,
 // 3 Morveks, 4 to 6 kills in the recoloured score, small and lives digits.
