@@ -120,8 +120,9 @@ TEST_F(ControlPanelTest, QuittingEndsTheProgramWithStatusZero) {
 TEST_F(ControlPanelTest, EndingTheGameFromTheMenuLeavesItDied) {
     MenuFixup();
     gamestate.score = 0;
-    // END GAME, yes; then the main menu spins in again and BACK TO DEMO leaves.
-    Type({platform::KEY_e, KEY_RETURN, platform::KEY_y, platform::KEY_b, KEY_RETURN});
+    // END GAME, yes, Enter on the score table; then the main menu spins in again and BACK
+    // TO DEMO leaves.
+    Type({platform::KEY_e, KEY_RETURN, platform::KEY_y, KEY_RETURN, platform::KEY_b, KEY_RETURN});
     CP_MainMenu();
     EXPECT_FALSE(ranout);
     EXPECT_FALSE(ingame);

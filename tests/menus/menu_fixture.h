@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,7 @@ protected:
         next = 0;
         due = GetTicCount();
         ranout = false;
+        valve = 0;
         host::OnSleep([this] { Feed(); });
     }
 
@@ -125,15 +128,28 @@ private:
             next++;
             return;
         }
-        // Out of steps: let every open page go.
-        if (now < due + 20) return;
+        // Out of steps: let every open page go. Escape closes pages; at the main menu it asks
+        // to quit, where a second Escape says no, and BACK TO DEMO leaves.
+        if (now < due + 10) return;
+        if (!ranout) outsince = now;
         ranout = true;
-        host::PushKey(platform::KEY_ESCAPE, (now / 20) % 2 == 0);
+        if (now - outsince > kGiveUpTics) {
+            std::fprintf(stderr, "the pages never closed\n");
+            std::abort();
+        }
+        constexpr int kValve[] = {platform::KEY_ESCAPE, platform::KEY_ESCAPE, platform::KEY_b,
+                                  platform::KEY_RETURN};
+        const int key = kValve[valve / 2 % std::size(kValve)];
+        host::PushKey(key, valve % 2 == 0);
+        valve++;
         due = now;
     }
 
+    static constexpr int32_t kGiveUpTics = 35 * 60 * 10;
     std::vector<Step> script;
     size_t next = 0;
+    int32_t outsince = 0;
+    int valve = 0;
     int32_t due = 0;
     std::vector<byte> colors;
     bool started = false;

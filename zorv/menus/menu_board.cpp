@@ -216,6 +216,17 @@ void InterpolatePlane(const ViewPlane& p) {
     }
 }
 
+// Nearest first, so that nearer columns hide farther ones; the first of equals wins.
+void DrawTransformedPlanes(std::array<ViewPlane, kMaxPlanes>& planes, int32_t n) {
+    for (int32_t done = 0; done < n; done++) {
+        ViewPlane* nearest = &planes[0];
+        for (int32_t i = 1; i < n; i++)
+            if (planes[i].key > nearest->key) nearest = &planes[i];
+        InterpolatePlane(*nearest);
+        nearest->key = 0;
+    }
+}
+
 void DrawRotPost(int32_t height, const byte* source, int32_t column, int32_t origheight) {
     const int64_t step = (int64_t(origheight) << 18) / height;
     const int32_t top = centery * 256 - height * 32 + kBoardDrop;
@@ -338,14 +349,7 @@ void PositionMenuBuf(int32_t angle, int32_t distance, boolean drawbackground) {
     const Viewer v{FixedMul(distance, costable[angle]), -FixedMul(distance, sintable[angle]),
                    sintable[look], costable[look]};
     std::array<ViewPlane, kMaxPlanes> planes;
-    const int32_t n = CalcPlanes(v, planes);
-    for (int32_t done = 0; done < n; done++) {
-        ViewPlane* nearest = &planes[0];
-        for (int32_t i = 1; i < n; i++)
-            if (planes[i].key > nearest->key) nearest = &planes[i];
-        InterpolatePlane(*nearest);
-        nearest->key = 0;
-    }
+    DrawTransformedPlanes(planes, CalcPlanes(v, planes));
     DrawPlanePosts();
     DrawTitle();
     FlipPage();

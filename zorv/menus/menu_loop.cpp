@@ -121,10 +121,10 @@ void PaceCursorMove(int32_t start) {
 }
 
 bool Selects(const CursorInfo& ci) {
-    return ci.button0 || Keyboard[sc_Space] || Keyboard[sc_Return];
+    return ci.button0 || MenuKey(sc_Space) || MenuKey(sc_Return);
 }
 bool Cancels(const CursorInfo& ci) {
-    return ci.button1 || Keyboard[sc_Escape];
+    return ci.button1 || MenuKey(sc_Escape);
 }
 
 void CheckInstaQuit(const char* message) {
@@ -136,6 +136,10 @@ bool Selectable(int32_t state) {
 }
 
 }  // namespace
+
+boolean MenuKey(int32_t scan) {
+    return Keyboard[scan] || LastScan == scan;
+}
 
 void MN_PlayMenuSnd(int32_t which) {
     if (!SD_Started || which < 0 || which >= static_cast<int32_t>(kMenuSounds.size())) return;
@@ -357,6 +361,26 @@ int32_t HandleMenu(CP_iteminfo* item_i, CP_itemtype* items, menuptr routine) {
 void ReadAnyControl(CursorInfo* ci) {
     IN_UpdateKeyboard();
     IN_ReadControl(0, ci);
+    // An arrow pressed and released since the last read still moves once.
+    if (ci->dir == dir_None) {
+        switch (LastScan) {
+            case sc_UpArrow:
+                ci->dir = dir_North;
+                break;
+            case sc_DownArrow:
+                ci->dir = dir_South;
+                break;
+            case sc_LeftArrow:
+                ci->dir = dir_West;
+                break;
+            case sc_RightArrow:
+                ci->dir = dir_East;
+                break;
+            default:
+                break;
+        }
+        if (ci->dir != dir_None) LastScan = 0;
+    }
     if (MousePresent && mouseenabled) {
         int32_t mousex = 0, mousey = 0;
         INL_GetMouseDelta(&mousex, &mousey);
@@ -419,6 +443,12 @@ char getASCII() {
         if (Keyboard[i]) code = i;
     Keyboard[sc_LShift] = lshift;
     Keyboard[sc_RShift] = rshift;
+    // A letter or digit pressed and released since the last look still counts.
+    if (code < 0 && LastScan > 0 && LastScan < NumCodes &&
+        std::isalnum(static_cast<unsigned char>(ASCIINames[LastScan]))) {
+        code = LastScan;
+        LastScan = 0;
+    }
     if (code <= 0) return 0;
     return static_cast<char>(lshift || rshift ? ShiftNames[code] : ASCIINames[code]);
 }

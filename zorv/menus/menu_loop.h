@@ -97,6 +97,8 @@ void DrawMenuCursor(int32_t x, int32_t y);
 void DrawLargeMenuCursor(int32_t x, int32_t y);
 
 void ReadAnyControl(CursorInfo* ci);
+// Held now, or pressed since the keys were last cleared.
+boolean MenuKey(int32_t scan);
 // Waits until no menu key or button is held.
 void WaitKeyUp();
 // The character of the lowest-numbered key held, 0 when none.

@@ -189,19 +189,19 @@ boolean CP_DisplayMsg(const char* text, int32_t number) {
         ReadAnyControl(&ci);
         if ((ci.dir == dir_West && !yes) || (ci.dir == dir_East && yes)) {
             MN_PlayMenuSnd(MENUSND_MOVE);
-            if (!Keyboard[sc_Y] && !Keyboard[sc_N]) {
+            if (!MenuKey(sc_Y) && !MenuKey(sc_N)) {
                 yes = !yes;
                 box.Draw(true, yes);
             }
         }
-        if (Keyboard[sc_Y]) {
+        if (MenuKey(sc_Y)) {
             box.Draw(true, true);
             answer = decided = byletter = true;
-        } else if (Keyboard[sc_N]) {
+        } else if (MenuKey(sc_N)) {
             box.Draw(true, false);
             answer = false;
             decided = byletter = true;
-        } else if (ci.button0 || Keyboard[sc_Space] || Keyboard[sc_Return]) {
+        } else if (ci.button0 || MenuKey(sc_Space) || MenuKey(sc_Return)) {
             if (yes) {
                 MN_PlayMenuSnd(MENUSND_SELECT);
                 CP_Acknowledge = 1;
@@ -212,7 +212,7 @@ boolean CP_DisplayMsg(const char* text, int32_t number) {
                 answer = false;
             }
             decided = true;
-        } else if (ci.button1 || Keyboard[sc_Escape]) {
+        } else if (ci.button1 || MenuKey(sc_Escape)) {
             CP_Acknowledge = -1;
             MN_PlayMenuSnd(MENUSND_ESCAPE);
             answer = false;
@@ -290,17 +290,18 @@ boolean SliderMenu(int32_t* value, int32_t upper, int32_t lower, int32_t erasex,
                 MN_PlayMenuSnd(MENUSND_MOVE);
             }
         }
-        if (ci.button0 || Keyboard[sc_Space] || Keyboard[sc_Return]) {
+        if (ci.button0 || MenuKey(sc_Space) || MenuKey(sc_Return)) {
             MN_PlayMenuSnd(MENUSND_SELECT);
             result = true;
             break;
         }
-        if (ci.button1 || Keyboard[sc_Escape]) {
+        if (ci.button1 || MenuKey(sc_Escape)) {
             MN_PlayMenuSnd(MENUSND_ESCAPE);
             break;
         }
     }
     WaitKeyUp();
+    LastScan = 0;
     return result;
 }
 

@@ -34,35 +34,28 @@ constexpr int32_t newplayerY[NUMPLAYERCHARACTERS] = {28, 42, 56, 70, 84};
 
 constexpr int32_t kToughRows = 4;
 constexpr int32_t kToughItems = 7;
-CP_itemtype TufMenu[kToughRows][kToughItems] = {
-    {{CP_Active, "new11", 'E', nullptr},
-     {CP_Active3, "", 'a', nullptr},
-     {CP_Active, "new12", 'M', nullptr},
-     {CP_Active3, "", 'a', nullptr},
-     {CP_Active, "new13", 'H', nullptr},
-     {CP_Active3, "", 'a', nullptr},
-     {CP_Active, "new14", 'C', nullptr}},
-    {{CP_Active, "new21", 'E', nullptr},
-     {CP_Active3, "", 'a', nullptr},
-     {CP_Active, "new22", 'M', nullptr},
-     {CP_Active3, "", 'a', nullptr},
-     {CP_Active, "new23", 'H', nullptr},
-     {CP_Active3, "", 'a', nullptr},
-     {CP_Active, "new24", 'C', nullptr}},
-    {{CP_Active, "new31", 'E', nullptr},
-     {CP_Active3, "", 'a', nullptr},
-     {CP_Active, "new32", 'M', nullptr},
-     {CP_Active3, "", 'a', nullptr},
-     {CP_Active, "new33", 'H', nullptr},
-     {CP_Active3, "", 'a', nullptr},
-     {CP_Active, "new34", 'C', nullptr}},
-    {{CP_Active, "stk_1", 'E', nullptr},
-     {CP_Active3, "", 'a', nullptr},
-     {CP_Active, "stk_2", 'M', nullptr},
-     {CP_Active3, "", 'a', nullptr},
-     {CP_Active, "stk_3", 'H', nullptr},
-     {CP_Active3, "", 'a', nullptr},
-     {CP_Active, "stk_4", 'C', nullptr}},
+// A row of the difficulty page: the pictures stem + 1 to stem + 4 for the four difficulties,
+// with hidden spacers between them.
+constexpr std::array<CP_itemtype, kToughItems> ToughRow(const char* stem) {
+    constexpr char letters[] = {'E', 'M', 'H', 'C'};
+    std::array<CP_itemtype, kToughItems> row{};
+    for (CP_itemtype& item : row) item = {CP_Active3, "", NOHOTKEY, nullptr};
+    for (int32_t d = 0; d < NUMDIFFICULTIES; d++) {
+        CP_itemtype& item = row[d * 2];
+        int32_t c = 0;
+        for (; stem[c] != '\0'; c++) item.texture[c] = stem[c];
+        item.texture[c] = static_cast<char>('1' + d);
+        item.active = CP_Active;
+        item.letter = letters[d];
+    }
+    return row;
+}
+
+std::array<CP_itemtype, kToughItems> TufMenu[kToughRows] = {
+    ToughRow("new1"),
+    ToughRow("new2"),
+    ToughRow("new3"),
+    ToughRow("stk_"),
 };
 CP_iteminfo TufItems = {0, 32, kToughItems, 0, 80, nullptr, mn_largefont};
 constexpr int32_t newgameY[kToughItems] = {19, 0, 42, 0, 74, 0, 93};
@@ -82,7 +75,7 @@ void ChooseToughRow() {
 }
 
 void DrawDifficultyPage() {
-    CP_itemtype* row = TufMenu[ToughMenuNum];
+    CP_itemtype* row = TufMenu[ToughMenuNum].data();
     for (int32_t i = 0; i < kToughItems; i += 2) row[i].active = CP_Active;
     const int32_t cursor =
         DefaultDifficulty >= 0 && DefaultDifficulty < NUMDIFFICULTIES ? DefaultDifficulty * 2 : 0;
@@ -155,7 +148,7 @@ void CP_NewGame(int32_t) {
     locplayerstate->player = static_cast<byte>(who);
 
     DrawDifficultyPage();
-    const int32_t which = HandleMenu(&TufItems, TufMenu[ToughMenuNum], DrawNewGameDiff);
+    const int32_t which = HandleMenu(&TufItems, TufMenu[ToughMenuNum].data(), DrawNewGameDiff);
     if (which < 0) {
         handlewhich = 1;
         return;
