@@ -91,9 +91,6 @@ void SD_ClearRecordingActive() {}
 boolean SD_RecordingActive() {
     return false;
 }
-// The hand and paw scripts, until the weapon tables are in.
-const weaptype FREE{}, DOGSCRATCH{}, DOGLICK{};
-
 void IN_FullScreenToggled() {}
 CommandRingNeeds LevelZoneCommandRings() {
     return {};
@@ -137,17 +134,6 @@ constexpr std::array<std::array<int32_t, N>, N> StepsBetween() {
     return t;
 }
 }  // namespace
-void SpawnMissile(objtype*, classtype, int32_t, int32_t, const statetype*, int32_t) {}
-void T_Projectile(objtype*) {}
-void MissileMovement(objtype*) {}
-void RayShoot(objtype*, int32_t, int32_t) {}
-void Cmd_Fire(objtype*) {}
-void CheckWeaponChange(objtype*) {}
-void CheckWeaponStates(objtype*) {}
-void BringUpNextWeapon(objtype*, playertype*) {}
-int32_t WeaponScreenHeight(int32_t) {
-    return 0;
-}
 bool SD_SoundDataReady() {
     return false;
 }
@@ -174,11 +160,6 @@ void QueueLetterInput() {}
 void UpdateKills() {}
 void DrawKills(boolean) {}
 ModemMessage MSG{};
-void SaveWeapons(objtype*) {}
-void ResetWeapons(objtype*) {}
-int32_t GetItemForWeapon(int32_t) {
-    return -1;
-}
 void ResetFrameClock(int32_t) {}
 // The state records of the full table: each stays where it is, the respawn returns to standing
 // and an explosion vanishes.
@@ -192,15 +173,7 @@ const statetype s_remotedie1 = {0, 0, 0, T_Player, 0, &s_remotedie1};
 const statetype s_remoteguts12 = {0, 0, 0, T_Player, 0, &s_remoteguts12};
 const statetype s_deadwait = {0, 0, 0, nullptr, 0, &s_deadwait};
 const statetype s_gutwait = {0, 0, 0, nullptr, 0, &s_gutwait};
-const statetype s_explosion1 = {0, -1, 0, nullptr, 0, nullptr};
-const statetype s_grexplosion1 = {0, -1, 0, nullptr, 0, nullptr};
-const statetype s_staticexplosion1 = {0, -1, 0, nullptr, 0, nullptr};
-const statetype s_altexplosion1 = {0, -1, 0, nullptr, 0, nullptr};
-const statetype s_megaremove = {0, -1, 0, nullptr, 0, nullptr};
-const statetype s_gunsmoke1 = {0, -1, 0, nullptr, 0, nullptr};
 const statetype s_itemspawn1 = {0, -1, 0, nullptr, 0, nullptr};
-std::array<statobj_t*, MAXBULLETS> BulletHoles;
-void SetupBulletHoleLink(int32_t, statobj_t*) {}
 boolean LevelFog() {
     return fog != 0;
 }
@@ -255,7 +228,6 @@ std::array<int32_t, 11> BATTLE_TeamLeader;
 std::array<int32_t, 11> BATTLE_PlayerOrder;
 std::array<int32_t, 11> BATTLE_Points;
 std::array<std::array<int32_t, 11>, 11> WhoKilledWho;
-void SetWhoHaveWeapons() {}
 void BATTLE_SetOptions(const battle_type*) {}
 void BATTLE_GetSpecials() {}
 void BATTLE_Init(int32_t, int32_t) {}
@@ -263,54 +235,18 @@ void BATTLE_Shutdown() {}
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.
 
-
-// The weapon tables that the enemies read.
-boolean InRange(objtype*, thing_t*, int32_t) {
-    return true;
-}
-const std::array<missile_stats, NUMWEAPONTYPES> PlayerMissileData{};
-int32_t GetWeaponForItem(int32_t) {
-    return -1;
-}
-
 // Placeholder state records of the families not written yet, so that the state table
 // links; each family's owner replaces its records here with the real ones.
-const statetype s_altexplosion10{}, s_altexplosion9{}, s_altexplosion8{}, s_altexplosion7{},
-    s_altexplosion6{}, s_altexplosion5{}, s_altexplosion4{}, s_altexplosion3{}, s_altexplosion2{},
-    s_explosion20{}, s_explosion19{}, s_explosion18{}, s_explosion17{}, s_explosion16{},
-    s_explosion15{}, s_explosion14{}, s_explosion13{}, s_explosion12{}, s_explosion11{},
-    s_explosion10{}, s_explosion9{}, s_explosion8{}, s_explosion7{}, s_explosion6{},
-    s_explosion5{}, s_explosion4{}, s_explosion3{}, s_explosion2{}, s_grexplosion20{},
-    s_grexplosion19{}, s_grexplosion18{}, s_grexplosion17{}, s_grexplosion16{}, s_grexplosion15{},
-    s_grexplosion14{}, s_grexplosion13{}, s_grexplosion12{}, s_grexplosion11{}, s_grexplosion10{},
-    s_grexplosion9{}, s_grexplosion8{}, s_grexplosion7{}, s_grexplosion6{}, s_grexplosion5{},
-    s_grexplosion4{}, s_grexplosion3{}, s_grexplosion2{}, s_staticexplosion25{},
-    s_staticexplosion24{}, s_staticexplosion23{}, s_staticexplosion22{}, s_staticexplosion21{},
-    s_staticexplosion20{}, s_staticexplosion19{}, s_staticexplosion18{}, s_staticexplosion17{},
-    s_staticexplosion16{}, s_staticexplosion15{}, s_staticexplosion14{}, s_staticexplosion13{},
-    s_staticexplosion12{}, s_staticexplosion11{}, s_staticexplosion10{}, s_staticexplosion9{},
-    s_staticexplosion8{}, s_staticexplosion7{}, s_staticexplosion6{}, s_staticexplosion5{},
-    s_staticexplosion4{}, s_staticexplosion3{}, s_staticexplosion2{}, s_crossfire2{},
-    s_crossfire1{}, s_crossdone5{}, s_crossdone4{}, s_crossdone3{}, s_crossdone2{}, s_crossdone1{},
-    s_dust{}, s_p_bazooka1{}, s_p_grenade{}, s_gunsmoke8{}, s_gunsmoke7{}, s_gunsmoke6{},
-    s_gunsmoke5{}, s_gunsmoke4{}, s_gunsmoke3{}, s_gunsmoke2{}, s_bloodspurt8{}, s_bloodspurt7{},
-    s_bloodspurt6{}, s_bloodspurt5{}, s_bloodspurt4{}, s_bloodspurt3{}, s_bloodspurt2{},
-    s_bloodspurt1{}, s_hitmetalwall4{}, s_hitmetalwall3{}, s_hitmetalwall2{}, s_hitmetalwall1{},
-    s_hitmetalactor4{}, s_hitmetalactor3{}, s_hitmetalactor2{}, s_hitmetalactor1{}, s_fireunit15{},
-    s_fireunit14{}, s_fireunit13{}, s_fireunit12{}, s_fireunit11{}, s_fireunit10{}, s_fireunit9{},
-    s_fireunit8{}, s_fireunit7{}, s_fireunit6{}, s_fireunit5{}, s_fireunit4{}, s_fireunit3{},
-    s_fireunit2{}, s_fireunit1{}, s_pgunattack1{}, s_pmissattack1{}, s_pgunattack2{},
-    s_pmissattack2{}, s_pbatblast{}, s_remoteinelev{}, s_remotedead{}, s_remotedie5{},
-    s_remotedie4{}, s_remotedie3{}, s_remotedie2{}, s_godfire4{}, s_godfire3{}, s_godfire2{},
-    s_godfire1{}, s_collectorwander8{}, s_collectorwander7{}, s_collectorwander6{},
-    s_collectorwander5{}, s_collectorwander4{}, s_collectorwander3{}, s_collectorwander2{},
-    s_collectorwander1{}, s_collectorfdoor8{}, s_collectorfdoor7{}, s_collectorfdoor6{},
-    s_collectorfdoor5{}, s_collectorfdoor4{}, s_collectorfdoor3{}, s_collectorfdoor2{},
-    s_collectorfdoor1{}, s_remoteguts1{}, s_remoteguts2{}, s_remoteguts3{}, s_remoteguts4{},
-    s_remoteguts5{}, s_remoteguts6{}, s_remoteguts7{}, s_remoteguts8{}, s_remoteguts9{},
-    s_remoteguts10{}, s_remoteguts11{}, s_voidwait{}, s_ashwait{}, s_itemspawn2{}, s_itemspawn3{},
-    s_itemspawn4{}, s_itemspawn5{}, s_itemspawn6{}, s_itemspawn7{}, s_itemspawn8{}, s_flash1{},
-    s_flash2{}, s_flash3{}, s_flash4{}, s_flash5{}, s_flash6{}, s_flash7{}, s_flash8{},
+const statetype s_dust{}, s_remoteinelev{}, s_remotedead{}, s_remotedie5{}, s_remotedie4{},
+    s_remotedie3{}, s_remotedie2{}, s_collectorwander8{}, s_collectorwander7{},
+    s_collectorwander6{}, s_collectorwander5{}, s_collectorwander4{}, s_collectorwander3{},
+    s_collectorwander2{}, s_collectorwander1{}, s_collectorfdoor8{}, s_collectorfdoor7{},
+    s_collectorfdoor6{}, s_collectorfdoor5{}, s_collectorfdoor4{}, s_collectorfdoor3{},
+    s_collectorfdoor2{}, s_collectorfdoor1{}, s_remoteguts1{}, s_remoteguts2{}, s_remoteguts3{},
+    s_remoteguts4{}, s_remoteguts5{}, s_remoteguts6{}, s_remoteguts7{}, s_remoteguts8{},
+    s_remoteguts9{}, s_remoteguts10{}, s_remoteguts11{}, s_voidwait{}, s_ashwait{}, s_itemspawn2{},
+    s_itemspawn3{}, s_itemspawn4{}, s_itemspawn5{}, s_itemspawn6{}, s_itemspawn7{}, s_itemspawn8{},
+    s_flash1{}, s_flash2{}, s_flash3{}, s_flash4{}, s_flash5{}, s_flash6{}, s_flash7{}, s_flash8{},
     s_basemarker2{}, s_basemarker3{}, s_basemarker4{}, s_basemarker5{}, s_basemarker6{},
     s_basemarker7{}, s_basemarker8{}, s_respawn7{}, s_respawn6{}, s_respawn5{}, s_respawn4{},
     s_respawn3{}, s_respawn2{}, s_quibbwander7{}, s_quibbwander6{}, s_quibbwander5{},
@@ -323,8 +259,6 @@ const statetype s_altexplosion10{}, s_altexplosion9{}, s_altexplosion8{}, s_alte
     s_floorspark1{}, s_spithit4{}, s_spithit3{}, s_spithit2{}, s_spithit1{}, s_spit4{}, s_spit3{},
     s_spit2{}, s_spit1{}, s_NMEminiball4{}, s_NMEminiball3{}, s_NMEminiball2{}, s_NMEminiball1{},
     s_oshuriken4{}, s_oshuriken3{}, s_oshuriken2{}, s_oshuriken1{}, s_oshurikenhit3{},
-    s_oshurikenhit2{}, s_oshurikenhit1{}, s_kessphere8{}, s_kessphere7{}, s_kessphere6{},
-    s_kessphere5{}, s_kessphere4{}, s_kessphere3{}, s_kessphere2{}, s_kessphere1{}, s_batblast1{},
-    s_batblast2{}, s_batblast3{}, s_batblast4{}, s_serialdogattack{}, s_remotedie6{};
+    s_oshurikenhit2{}, s_oshurikenhit1{}, s_serialdogattack{}, s_remotedie6{};
 
 }  // namespace zorv

@@ -96,7 +96,11 @@ TEST_F(Items, TheSameMissileWeaponWithFullAmmunitionIsRefusedAndRefillsOtherwise
     p().ammo = 1;
     GetBonus(ob, second);
     EXPECT_EQ(p().ammo, full);
-    EXPECT_EQ(sprites[kX][kY], nullptr);
+    // The bazooka carried before is left on the tile with its last round.
+    ASSERT_NE(sprites[kX][kY], nullptr);
+    EXPECT_NE(sprites[kX][kY], second);
+    EXPECT_EQ(sprites[kX][kY]->itemnumber, stat_bazooka);
+    EXPECT_EQ(sprites[kX][kY]->ammo, 1);
 }
 
 TEST_F(Items, AKeyOnAPedestalLeavesTheEmptyPedestal) {

@@ -16,6 +16,7 @@
 #include "state/trig_tables.h"
 #include "support/test_maps.h"
 #include "world/map.h"
+#include "world/statics.h"
 #include "world/tile_codes.h"
 
 namespace zorv::test {
@@ -68,6 +69,7 @@ ActorWorld::ActorWorld(std::string_view source, int32_t players) : map(CompileTe
     PLAYER.fill(nullptr);
     player = nullptr;
     InitActorList();
+    InitStaticList();
     SetRNGindex(0);
 
     ShutdownGameCommands();
