@@ -22,6 +22,7 @@
 #include "host/host.h"
 #include "input/clock.h"
 #include "input/keyboard.h"
+#include "input/mouse.h"
 #include "menus/menu_board.h"
 #include "menus/menu_loop.h"
 #include "platform/keys.h"
@@ -33,6 +34,11 @@ namespace zorv::test {
 
 class MenuTest : public ArchiveTest {
 protected:
+    // Steps that stand for the mouse instead of a key: a motion down by 80, and the left
+    // button pressed (down) or released.
+    static constexpr int kMouseDown80 = -1;
+    static constexpr int kMouseLeft = -2;
+
     // A key down (or up) `gap` tics after the previous step.
     struct Step {
         int key;
@@ -123,7 +129,19 @@ private:
         const int32_t now = GetTicCount();
         if (next < script.size()) {
             if (now < due + script[next].gap) return;
-            host::PushKey(script[next].key, script[next].down);
+            const Step& step = script[next];
+            if (step.key == kMouseDown80) {
+                platform::Event motion;
+                motion.type = platform::EventType::MouseMotion;
+                motion.dy = 80;
+                motion.x = sdl_mouse_last_x;  // in a window the position counts
+                motion.y = sdl_mouse_last_y + 80;
+                host::PushEvent(motion);
+            } else if (step.key == kMouseLeft) {
+                host::SetMouseButtons(step.down ? 1 : 0);
+            } else {
+                host::PushKey(step.key, step.down);
+            }
             due = now;
             next++;
             return;

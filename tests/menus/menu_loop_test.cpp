@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "input/mouse.h"
 #include "menus/menu_fixture.h"
 #include "support/fatal.h"
 
@@ -73,6 +74,18 @@ TEST_F(MenuLoopTest, ArrowsHomeAndEndMoveOverTheItemsThatTakeTheCursor) {
         EXPECT_EQ(info.curpos, c.chosen) << c.what;
         EXPECT_FALSE(ranout) << c.what;
     }
+}
+
+TEST_F(MenuLoopTest, TheMouseMovesTheCursorAndItsButtonChooses) {
+    MousePresent = mouseenabled = true;
+    Page({CP_CursorLocation, CP_Active, CP_Active});
+    Script({{kMouseDown80, true, 8},
+            {kMouseDown80, true, 8},
+            {kMouseLeft, true, 8},
+            {kMouseLeft, false, 4}});
+    EXPECT_EQ(HandleMenu(&info, items, nullptr), 2);
+    EXPECT_FALSE(ranout);
+    MousePresent = mouseenabled = false;
 }
 
 TEST_F(MenuLoopTest, ARefusedItemIsNeverHighlighted) {

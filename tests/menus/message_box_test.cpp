@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menus/menu_fixture.h"
+#include "sound/upcalls.h"
 
 namespace zorv {
 namespace {
@@ -180,6 +181,15 @@ TEST_F(MessageBoxTest, ANoticeOfManyWordsWrapsAndWaitsForAKey) {
     Type({platform::KEY_k});
     CP_ErrorMsg("Notice", text.c_str(), mn_largefont);
     EXPECT_FALSE(ranout);
+}
+
+TEST_F(MessageBoxTest, TheJukeboxPlaysEachChosenSongAndStaysOpen) {
+    const char* songs[] = {"Title", "Level", "Boss"};
+    values.clear();
+    Type({KEY_RETURN, platform::KEY_DOWN, KEY_RETURN, KEY_ESCAPE});
+    ShowSongList(songs, 3, 0, "Jukebox", Record, nullptr);
+    EXPECT_FALSE(ranout);
+    EXPECT_EQ(values, (std::vector<int32_t>{0, 1}));
 }
 
 }  // namespace
