@@ -148,7 +148,6 @@ void RequestPacket(int32_t, int32_t, int32_t) {}
 void ProcessServer() {}
 std::array<COM_CheckSyncType, MAXPLAYERS> PlayerSync;
 void ProcessSyncCheckPacket(std::span<const byte>, int32_t) {}
-void EndDemo() {}
 int32_t LevelSky() {
     return 0;
 }
@@ -183,14 +182,10 @@ void ShowPushWallEscape() {}
 zorvcom_t* zorvcom;
 
 // The level set-up's callees and the level tables they fill.
-void ResetCheatCodes() {}
 void RespawnEluder() {}
 const statetype s_basemarker1{};
 
 // The game flow's callees.
-boolean DebugOk = false;
-void CheckDebug() {}
-void DebugKeys() {}
 void CP_BattleModes(int32_t) {}
 void BattleGamePlayerSetup(int32_t) {}
 void DrawBattleModeName(int32_t) {}
@@ -216,11 +211,6 @@ void ServerLoop() {
 void SyncToServer() {}
 void CheckForSyncCheck() {}
 void InitZorvNET() {}
-void BlurpkinTitle() {}
-void VelmarTitle() {}
-void DoCreditScreen() {}
-void DoMicroStoryScreen() {}
-void DoInBetweenCinematic(int32_t, int32_t, int32_t, const char*) {}
 void PlayMovie(const char*, boolean) {}
 void DoEndCinematic() {}
 int32_t BATTLE_NumberOfTeams = 1;
@@ -260,5 +250,11 @@ const statetype s_dust{}, s_remoteinelev{}, s_remotedead{}, s_remotedie5{}, s_re
     s_spit2{}, s_spit1{}, s_NMEminiball4{}, s_NMEminiball3{}, s_NMEminiball2{}, s_NMEminiball1{},
     s_oshuriken4{}, s_oshuriken3{}, s_oshuriken2{}, s_oshuriken1{}, s_oshurikenhit3{},
     s_oshurikenhit2{}, s_oshurikenhit1{}, s_serialdogattack{}, s_remotedie6{};
+
+char LetterQueue[32];
+int32_t LastLetter = 0;
+int32_t CP_LevelSelectionMenu() {
+    return -1;
+}
 
 }  // namespace zorv
