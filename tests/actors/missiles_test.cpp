@@ -54,6 +54,15 @@ TEST_F(Missiles, AMissileLeavingTheMapVanishesWithoutABlast) {
     EXPECT_FALSE(MissileTryMove(m, 128 << 16, m->y, m->z));
 }
 
+TEST_F(Missiles, AMissileThatGoesIsNoLongerFollowed) {
+    objtype* m = Launch(Enemy(2, 2), p_bazookaobj, 0);
+    missobj = PLAYER0MISSILE = m;
+    NewState(m, &s_megaremove);
+    world.RunTics(1);
+    EXPECT_EQ(missobj, nullptr);
+    EXPECT_EQ(PLAYER0MISSILE, nullptr);
+}
+
 TEST_F(Missiles, APlayersMissileStartsFurtherAheadTheFasterThePlayerMoves) {
     objtype* p = world.SpawnPlayer(2, 2, test::kEast);
     p->angle = 0;

@@ -216,6 +216,9 @@ void RemoveObj(objtype* gone) {
     }
     RemoveFromActorList(gone);
     if (gone == EXPLOSIONS) EXPLOSIONS = nullptr;
+    // The missile camera and the dodging enemies must not follow a record that is reused.
+    if (gone == missobj) missobj = nullptr;
+    if (gone == PLAYER0MISSILE) PLAYER0MISSILE = nullptr;
     if (gone->tilex < MAPSIZE && gone->tiley < MAPSIZE && actorat[gone->tilex][gone->tiley] == gone)
         actorat[gone->tilex][gone->tiley] = nullptr;
     gone->flags |= FL_NOOCCUPY;
