@@ -105,7 +105,6 @@ ShadeRange FadeShadeRange() {
 int32_t DrawFadeFrame(ShadeRange) {
     return 1;
 }
-void DrawCinematicPostPic(int32_t) {}
 
 void PreCacheSoundLump(int32_t, int32_t, int32_t) {}
 
