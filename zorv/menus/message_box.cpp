@@ -368,13 +368,16 @@ int32_t HandleMultiPageCustomMenu(const char* const* names, int32_t amount, int3
     }
 }
 
+// The sound module asks for these whether or not the board is up; without it there is no page
+// to show them on.
 void ShowSongList(const char* const* names, int32_t amount, int32_t current, const char* title,
                   void (*play)(int32_t), void (*redraw)()) {
-    HandleMultiPageCustomMenu(names, amount, current, title, play, redraw, false);
+    if (MenuBufStarted)
+        HandleMultiPageCustomMenu(names, amount, current, title, play, redraw, false);
 }
 
 void SetSongMenuHeader(const char* header) {
-    SetMenuHeader(header);
+    if (MenuBufStarted) SetMenuHeader(header);
 }
 
 }  // namespace zorv
