@@ -242,5 +242,21 @@ TEST_F(PlatesTest, TheSavedPlatesKeepWhichActionsAreArmedAndWhichInversesWait) {
     EXPECT_FATAL(LoadTouchPlates(saved), "names object 9");
 }
 
+TEST_F(PlatesTest, ASavedLightThatIsGoneIsNoLongerWorked) {
+    Current(kPlateDoor);
+    Plate(2, 2);
+    std::vector<uint8_t> saved(128 + 16, 0);
+    saved[64] = 1;
+    saved[128] = TA_ACTIVATELIGHT;
+    saved[129] = TA_DEACTIVATELIGHT;
+    saved[132] = 5;     // whichstat 5, which the level does not hold
+    saved[133] = 0x80;  // a static
+    LoadTouchPlates(saved);
+    EXPECT_EQ(touchplate[0]->action, nullptr);
+    TRIGGER[0] = 1;
+    TriggerStuff();
+    EXPECT_EQ(touchplate[0]->complete, 1);
+}
+
 }  // namespace
 }  // namespace zorv

@@ -454,6 +454,8 @@ void LoadTouchPlates(std::span<const uint8_t> section) {
             a->action = ActionOf(r.action);
             a->swapaction = ActionOf(r.swapaction);
             a->whichobj = LoadedObject(r.whichobj, r.action, r.swapaction);
+            // A light that is gone is no longer worked, as when it went during play.
+            if ((r.whichobj & kStaticMark) && a->whichobj == 0) a->action = a->swapaction = nullptr;
             a->tictime = r.tictime;
             a->ticcount = r.ticcount;
             a->triggered = r.triggered;
