@@ -9,6 +9,7 @@
 #include "state/play_state.h"
 #include "support/actor_world.h"
 #include "world/map.h"
+#include "world/statics.h"
 
 namespace zorv {
 namespace {
@@ -207,6 +208,31 @@ TEST_F(Bosses, OnlyABossEndsTheLevelAtTheEndOfItsLastFrame) {
     boss->ticcount = 0;
     T_BossDied(boss);
     EXPECT_EQ(playstate, ex_bossdied);
+}
+
+int32_t SpearsAt(int32_t tilex, int32_t tiley) {
+    int32_t n = 0;
+    for (objtype* ob = FIRSTACTOR; ob != nullptr; ob = ob->next)
+        if (ob->obclass == spearobj && ob->tilex == tilex && ob->tiley == tiley &&
+            ob->state == &s_dspear1)
+            n++;
+    return n;
+}
+
+TEST_F(Bosses, DiridaDropsASpearOnThePlayerButNeverOntoAStatic) {
+    player = world.SpawnPlayer(6, 3, test::kEast);
+    objtype* boss = world.SpawnActor(b_diridaobj, 3, 1, &s_diridause3);
+    touchsprite = nullptr;
+    boss->ticcount = 0;
+    T_Use(boss);
+    EXPECT_EQ(SpearsAt(6, 3), 1);
+    EXPECT_TRUE(boss->flags & FL_BLOCKED);
+
+    statobj_t furniture{};
+    sprites[6][3] = &furniture;
+    T_Use(boss);
+    sprites[6][3] = nullptr;
+    EXPECT_EQ(SpearsAt(6, 3), 1);
 }
 
 }  // namespace

@@ -230,5 +230,113 @@ TEST_F(Hazards, PlatesSwitchAHazardOnAndOffAndABladeSetsOffWithItsRider) {
     EnableObject(0);
 }
 
+// The hazards that deal damage, at the hardest level, where nothing is halved.
+class HazardDamage : public Hazards {
+protected:
+    HazardDamage() {
+        gamestate.difficulty = 3;
+        pl = world.SpawnPlayer(3, 2, test::kEast);
+        PLAYERSTATE[0].health = 100;
+    }
+    int32_t Health() const { return PLAYERSTATE[0].health; }
+    objtype* pl;
+};
+
+TEST_F(HazardDamage, AFireJetBurnsOnlyOnItsDamageFrames) {
+    struct Case {
+        const statetype* frame;
+        bool burns;
+    };
+    const Case cases[] = {{&s_firejetup1, false},  {&s_firejetup5, false}, {&s_firejetup6, true},
+                          {&s_firejetup8, true},   {&s_firejetup9, false}, {&s_firejetup16, true},
+                          {&s_firejetup21, false}, {&s_firejetup23, true}};
+    objtype* jet = Place(firejetobj, 3, 2, &s_firejetup1);
+    jet->dir = nodir;
+    for (const Case& c : cases) {
+        PLAYERSTATE[0].health = 100;
+        EndOfFrame(jet, c.frame);
+        HazardPathThink(jet);
+        EXPECT_EQ(Health(), c.burns ? 94 : 100) << GetIndexForState(c.frame);
+    }
+    // Not on the frame's last tic: nothing yet.
+    PLAYERSTATE[0].health = 100;
+    NewState(jet, &s_firejetup2);
+    HazardPathThink(jet);
+    EXPECT_EQ(Health(), 100);
+}
+
+TEST_F(HazardDamage, TheAsbestosSuitSparesFromFireButNotFromBlades) {
+    pl->flags |= FL_ASBESTOS;
+    objtype* jet = Place(firejetobj, 3, 2, &s_firejetup6);
+    jet->dir = nodir;
+    EndOfFrame(jet, &s_firejetup6);
+    HazardPathThink(jet);
+    EXPECT_EQ(Health(), 100);
+    objtype* blade = Place(bladeobj, 3, 2, &s_upblade3);
+    blade->dir = nodir;
+    EndOfFrame(blade, &s_upblade3);
+    HazardPathThink(blade);
+    EXPECT_EQ(Health(), 94);
+}
+
+TEST_F(HazardDamage, ADisabledBladeStaysPutButStillCuts) {
+    objtype* blade = Place(bladeobj, 3, 2, &s_spinupblade4);
+    blade->dir = east;
+    blade->speed = 3072;
+    fixed x = blade->x;
+    for (int32_t i = 0; i < 20; i++) {
+        blade->ticcount = 0;
+        HazardPathThink(blade);
+    }
+    EXPECT_EQ(blade->x, x);
+    EXPECT_LT(Health(), 100);
+}
+
+TEST_F(HazardDamage, ABoulderHitsThePlayerUnderItForTwoHundredOnce) {
+    PLAYERSTATE[0].health = 300;
+    objtype* boulder = Place(boulderobj, 3, 2, &s_boulderdrop4);
+    boulder->target = pl;
+    EndOfFrame(boulder, &s_boulderdrop4);
+    T_BoulderDrop(boulder);
+    EXPECT_EQ(Health(), 100);
+    EndOfFrame(boulder, &s_boulderdrop5);
+    T_BoulderDrop(boulder);
+    EXPECT_EQ(Health(), 100);
+}
+
+TEST_F(HazardDamage, GasHurtsEveryHundredAndFiveTicsButNotThroughAMask) {
+    objtype* grate = Place(gasgrateobj, 5, 2, &s_gas2);
+    grate->dirchoosetime = 1050;
+    grate->temp3 = 105;
+    for (int32_t i = 0; i < 104; i++) T_Count(grate);
+    EXPECT_EQ(Health(), 100);
+    T_Count(grate);
+    EXPECT_EQ(Health(), 80);
+    pl->flags |= FL_GASMASK;
+    for (int32_t i = 0; i < 105; i++) T_Count(grate);
+    EXPECT_EQ(Health(), 80);
+}
+
+TEST_F(HazardDamage, AGunRaisesForATargetInItsLaneAndLowersWhenItLeaves) {
+    objtype* gun = Place(patrolgunobj, 1, 2, &s_gunstand);
+    gun->flags |= FL_SHOOTABLE;
+    gun->dir = north;
+    T_GunStand(gun);
+    EXPECT_EQ(gun->state, &s_gunstand) << "facing away";
+    gun->dir = east;
+    T_GunStand(gun);
+    EXPECT_EQ(gun->state, &s_gunraise1);
+    EXPECT_EQ(gun->target, pl);
+
+    EndOfFrame(gun, &s_gunfire1);
+    A_GunShoot(gun);
+    EXPECT_EQ(gun->state, &s_gunfire1);
+    EXPECT_EQ(pl->target, gun);
+    pl->y -= 0x10000;
+    A_GunShoot(gun);
+    EXPECT_EQ(gun->state, &s_gunlower1);
+    EXPECT_EQ(gun->target, nullptr);
+}
+
 }  // namespace
 }  // namespace zorv

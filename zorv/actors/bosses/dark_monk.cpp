@@ -10,6 +10,7 @@
 #include "actors/state_driver.h"
 #include "base/fixed.h"
 #include "base/random.h"
+#include "net/game_kind.h"
 #include "sound/sounds.h"
 #include "state/messages.h"
 #include "state/sprites.h"
@@ -302,8 +303,12 @@ void T_DarkmonkReact(objtype* ob) {
 }
 
 void T_DarkmonkCharge(objtype* ob) {
-    if (Abs(player->x - ob->x) <= CHARGE_REACH && Abs(player->y - ob->y) <= CHARGE_REACH)
-        HurtBy(player, ob, CHARGE_DAMAGE, 0, 0);
+    for (int32_t i = 0; i < numplayers; i++) {
+        objtype* pl = PLAYER[i];
+        if (pl != nullptr && Abs(pl->x - ob->x) <= CHARGE_REACH &&
+            Abs(pl->y - ob->y) <= CHARGE_REACH)
+            HurtBy(pl, ob, CHARGE_DAMAGE, 0, 0);
+    }
     if (FrameEnds(ob)) ob->speed /= 2;
     if (ob->dirchoosetime > 0 && (ob->momentumx != 0 || ob->momentumy != 0)) {
         ob->dirchoosetime--;

@@ -27,7 +27,9 @@ namespace {
 constexpr int32_t SEGMENTS = 5;
 constexpr int32_t SEGMENT_HITPOINTS = 1000;
 constexpr int32_t FROZEN = -1;
-constexpr uint32_t FL_TURNED = 0x200;  // the head has taken its first arrow
+constexpr uint32_t FL_TURNED = 0x200;   // the head has taken its first arrow
+constexpr uint32_t FL_SPAWNER = 0x200;  // marks the actor that lays the segments
+constexpr uint32_t SPAWNER_FLAGS = FL_ACTIVE | FL_SPAWNER | FL_NOOCCUPY;
 constexpr uint32_t SEGMENT_FLAGS = FL_SHOOTABLE | FL_NOFRICTION | FL_BLOCKING | FL_ACTIVE;
 constexpr int32_t MSG_BOSS = 7;
 
@@ -132,7 +134,7 @@ void SpawnSnake(int32_t tilex, int32_t tiley) {
     ob->z = nominalheight;
     int32_t area = AreaAt(tilex, tiley);
     ob->areanumber = static_cast<byte>(area < 0 ? 0 : area);
-    ob->flags |= FL_ACTIVE | FL_NOOCCUPY | FL_ENABLED;
+    ob->flags |= SPAWNER_FLAGS;
     NewState(ob, SNAKELEVEL == 2 ? &s_darkmonkfastspawn : &s_darkmonkhspawn);
     MakeActive(ob);
 }

@@ -1,4 +1,7 @@
+#include <utility>
+
 #include "actors/bosses/boss_rules.h"
+#include "actors/damage.h"
 #include "actors/enemies/enemy_moves.h"
 #include "actors/hazards/hazard_rules.h"
 #include "actors/movement.h"
@@ -35,7 +38,6 @@ enum : int32_t {
 constexpr int32_t USE_REACH = 0x4FFF;
 constexpr int32_t MAXTOUCH = 10;
 constexpr int32_t MAXPOP = 32;
-constexpr uint32_t FL_USING = 0x800;
 
 int32_t& PassDirection(objtype& boss) {
     return boss.temp1;
@@ -151,7 +153,7 @@ const statetype s_diridadie2 = {0, SPR_DIRIDA_DIE + 1, 8, T_Collide, 0, &s_dirid
 const statetype s_diridadie3 = {0, SPR_DIRIDA_DIE + 2, 8, T_Collide, 0, &s_diridadie4};
 const statetype s_diridadie4 = {0, SPR_DIRIDA_DIE + 3, 8, T_Collide, 0, &s_diridadie5};
 const statetype s_diridadie5 = {0, SPR_DIRIDA_DIE + 4, 8, T_Collide, 0, &s_diridadie6};
-const statetype s_diridadie6 = {0, SPR_DIRIDA_DIE + 5, 8, T_Collide, 0, &s_diridadie7};
+const statetype s_diridadie6 = {0, SPR_DIRIDA_DIE + 5, 8, T_Guts, 0, &s_diridadie7};
 const statetype s_diridadie7 = {0, SPR_DIRIDA_DIE + 6, 8, T_Collide, 0, &s_diridadie8};
 const statetype s_diridadie8 = {0, SPR_DIRIDA_DIE + 7, 8, T_Collide, 0, &s_diridadie9};
 const statetype s_diridadie9 = {0, SPR_DIRIDA_DIE + 8, 8, T_Collide, 0, &s_diridadie10};
@@ -343,7 +345,7 @@ void T_Use(objtype* ob) {
         new_->flags |= FL_ACTIVE;
         MakeActive(new_);
     }
-    ob->flags |= FL_USING;
+    ob->flags |= FL_BLOCKED;
     ob->momentumx = ob->momentumy = 0;
     SD_PlaySoundRTP(SD_DIRIDAUSESND, ob->x, ob->y);
 }
@@ -353,6 +355,8 @@ void T_VuriRise(objtype* ob) {
     ob->targettilex = ob->targettiley = 0;
     SelectTouchDir(ob);
     if (ob->targettilex != 0 || ob->targettiley != 0) {
+        // The hole it left holds nothing now.
+        if (actorat[ob->tilex][ob->tiley] == ob) actorat[ob->tilex][ob->tiley] = nullptr;
         ob->tilex = static_cast<byte>(ob->targettilex);
         ob->tiley = static_cast<byte>(ob->targettiley);
         ob->x = ob->drawx = TileCentre(ob->tilex);

@@ -181,37 +181,57 @@ boolean NMEspincheck(objtype* ob) {
     return true;
 }
 
-void SelectOrobotChaseDir(objtype* ob) {
-    objtype* head = Head(ob);
-    int32_t tdir;
-    bool queued = false;
-    if (DirQueue(*ob) != NO_QUEUE) {
-        tdir = DirQueue(*ob) & 15;
-        queued = true;
-    } else {
-        fixed gx = (ob->targettilex << 16) + 0x8000, gy = (ob->targettiley << 16) + 0x8000;
-        bool none = ob->targettilex == 0 && ob->targettiley == 0;
-        if (none || (Abs(gx - ob->x) <= 73727 && Abs(gy - ob->y) <= 73727)) {
-            gx = player->x;
-            gy = player->y;
-        }
-        tdir = (2 * angletodir[BearingTo(ob->x, ob->y, gx, gy)]) & 15;
+namespace {
+
+// The bearing to the remembered tile, or to the player when none is remembered or it is near.
+int32_t GoalDir(const objtype* ob) {
+    fixed gx = (ob->targettilex << 16) + 0x8000, gy = (ob->targettiley << 16) + 0x8000;
+    bool none = ob->targettilex == 0 && ob->targettiley == 0;
+    if (none || (Abs(gx - ob->x) <= 73727 && Abs(gy - ob->y) <= 73727)) {
+        gx = player->x;
+        gy = player->y;
     }
+    return (2 * angletodir[BearingTo(ob->x, ob->y, gx, gy)]) & 15;
+}
+
+// The head turns first, then the body; true while either is still turning.
+bool TurnTowards(objtype* ob, int32_t tdir) {
+    objtype* head = Head(ob);
     if (head != nullptr && head->dir != tdir) {
         head->dir = static_cast<dirtype>(TurnToward(head->dir, tdir));
-        return;
+        return true;
     }
     int32_t headdir = head != nullptr ? head->dir : tdir;
-    if (ob->dir != headdir) {
-        ob->momentumx = ob->momentumy = 0;
-        SetWheels(ob, &s_NMEwheels120);
-        TurnBody(ob, TurnToward(ob->dir, headdir) - ob->dir);
-        return;
-    }
+    if (ob->dir == headdir) return false;
+    ob->momentumx = ob->momentumy = 0;
+    SetWheels(ob, &s_NMEwheels120);
+    TurnBody(ob, TurnToward(ob->dir, headdir) - ob->dir);
+    return true;
+}
+
+void QueueFallbacks(objtype* ob, int32_t tdir) {
+    static constexpr int32_t kFallbacks[QUEUE_SIZE] = {-2, 2, -4, 4, -6, 6};
+    int32_t queue = 0;
+    for (int32_t i = QUEUE_SIZE - 1; i >= 0; i--)
+        queue = (queue << 4) | Dir16(tdir + kFallbacks[i]);
+    DirQueue(*ob) = queue;
+    MISCVARS->NMEqueuesize = QUEUE_SIZE;
+    MISCVARS->NMEdirstried = 0;
+}
+
+}  // namespace
+
+void SelectOrobotChaseDir(objtype* ob) {
+    bool queued = DirQueue(*ob) != NO_QUEUE;
+    int32_t tdir = queued ? DirQueue(*ob) & 15 : GoalDir(ob);
+    if (TurnTowards(ob, tdir)) return;
     if (queued && ++MISCVARS->NMEdirstried >= MISCVARS->NMEqueuesize) {
+        // Every fallback tried: aim afresh.
         DirQueue(*ob) = NO_QUEUE;
         MISCVARS->NMEdirstried = 0;
         queued = false;
+        tdir = GoalDir(ob);
+        if (TurnTowards(ob, tdir)) return;
     }
     ob->momentumx = ob->momentumy = 0;
     ParseMomentum(ob, dirangle16[tdir]);
@@ -220,19 +240,11 @@ void SelectOrobotChaseDir(objtype* ob) {
     if (ob->momentumx != 0 || ob->momentumy != 0) {
         SetWheels(ob, &s_NMEwheels2);
         DirQueue(*ob) = NO_QUEUE;
-        return;
-    }
-    if (queued) {
+    } else if (queued) {
         DirQueue(*ob) >>= 4;
-        return;
+    } else {
+        QueueFallbacks(ob, tdir);
     }
-    static constexpr int32_t kFallbacks[QUEUE_SIZE] = {-2, 2, -4, 4, -6, 6};
-    int32_t queue = 0;
-    for (int32_t i = QUEUE_SIZE - 1; i >= 0; i--)
-        queue = (queue << 4) | Dir16(tdir + kFallbacks[i]);
-    DirQueue(*ob) = queue;
-    MISCVARS->NMEqueuesize = QUEUE_SIZE;
-    MISCVARS->NMEdirstried = 0;
 }
 
 void T_OrobotChase(objtype* ob) {
@@ -359,7 +371,9 @@ void T_NME_SpinFire(objtype* ob) {
         return;
     }
     if (AttackStep(*ob) < MINIBALLS) {
-        int32_t r = GameRNG() >= 128 ? -(GameRNG() >> 4) : (GameRNG() >> 4);
+        bool left = GameRNG() >= 128;
+        int32_t r = GameRNG() >> 4;
+        if (left) r = -r;
         int32_t sign = GameRNG() < 128 ? -1 : 1;
         int32_t bearing = BearingTo(ob, player);
         int16_t pitch = ob->yzangle;
@@ -392,9 +406,10 @@ void T_NME_Explode(objtype* ob) {
     ob->shapeoffset = 0;
     NewState(ob, &s_explosion1);
     BurstParticles(ob, 0, 200, 0x4000);
+    // The wheels go at the end of their next tic: the frame loop may be about to run them.
     if (objtype* wheels = Wheels(ob)) {
         ob->target = nullptr;
-        RemoveObj(wheels);
+        NewState(wheels, &s_megaremove);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "actors/bosses/boss_rules.h"
 #include "actors/damage.h"
 #include "actors/enemies/enemy_moves.h"

@@ -97,6 +97,7 @@ void HurtAreaVictims(objtype* hazard) {
 }  // namespace
 
 void HazardPathThink(objtype* ob) {
+    OperateSound(ob);
     if (FrameEnds(ob)) {
         bool harmless = false;
         if (ob->obclass == bladeobj) {
@@ -106,7 +107,6 @@ void HazardPathThink(objtype* ob) {
                 harmless = true;
             }
         }
-        OperateSound(ob);
         if (!harmless && FrameHas(ob, SF_DAMAGE) && ValidAreanumber(ob->areanumber))
             HurtAreaVictims(ob);
     }
