@@ -210,7 +210,6 @@ void ServerLoop() {
 void SyncToServer() {}
 void CheckForSyncCheck() {}
 void InitZorvNET() {}
-void PlayMovie(const char*, boolean) {}
 void DoEndCinematic() {}
 int32_t BATTLE_NumberOfTeams = 1;
 std::array<int32_t, 11> BATTLE_TeamLeader;

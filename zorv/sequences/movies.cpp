@@ -1,0 +1,611 @@
+// The movie player: a script of timed events becomes actors drawn in six layers each frame.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/converters.h"
+#include "base/errors.h"
+#include "base/fixed.h"
+#include "base/paths.h"
+#include "base/script.h"
+#include "base/wad.h"
+#include "base/zone.h"
+#include "gfx/resolution.h"
+#include "gfx/video.h"
+#include "input/clock.h"
+#include "input/input.h"
+#include "render/frame.h"
+#include "render/scalers.h"
+#include "sequences/movies.h"
+
+namespace zorv {
+
+int32_t profiletics = -1;
+
+namespace {
+
+enum enum_eventtype : int32_t {
+    background_noscrolling,
+    background_scrolling,
+    background_multi,
+    sprite_background,
+    sprite_foreground,
+    backdrop_scrolling,
+    backdrop_noscrolling,
+    palette,
+    flic,
+    fadeout,
+    cinematicend,
+    blankscreen,
+    clearbuffer,
+};
+
+enum enum_drawphases : int32_t {
+    screenfunctions,
+    background,
+    backgroundsprites,
+    backdrop,
+    foregroundsprites,
+    palettefunctions,
+    numdrawphases,
+};
+
+constexpr int32_t MAXCINEMATICEVENTS = 100;
+constexpr int32_t MAXCINEMATICACTORS = 30;
+constexpr int32_t NAMELENGTH = 10;
+
+struct spriteevent {
+    char name[NAMELENGTH];
+    int32_t duration, frame, frametime, numframes, framedelay;
+    int32_t x, y, scale, dx, dy, dscale;
+};
+struct flicevent {
+    char name[NAMELENGTH];
+    boolean loop, usefile;
+};
+struct paletteevent {
+    char name[NAMELENGTH];
+};
+
+// One effect record of any kind; the kind says which part is in use.
+struct Effect {
+    backevent back{};
+    std::vector<byte> joined;  // the two pictures of a joined background
+    spriteevent sprite{};
+    flicevent flic{};
+    paletteevent pal{};
+};
+
+struct eventtype {
+    int32_t time;
+    enum_eventtype effecttype;
+    Effect effect;
+};
+struct actortype {
+    enum_eventtype effecttype;
+    Effect effect;
+    bool alive = true;
+};
+
+std::vector<eventtype> events;  // script order
+std::vector<actortype> actors;  // spawn order
+int32_t numevents = 0, numcinematicactors = 0;
+int32_t cinematictime = 0, cinematictictime = 0, cinematictics = 0;
+boolean cinematicdone = false;
+std::vector<char> scripttext;
+
+// Film-column drawer state.
+int32_t cin_yl, cin_yh, cin_ycenter, cin_iscale, cin_invscale, cin_texturemid, cin_sprtopoffset;
+const byte* cin_source;
+
+void CopyName(char (&dest)[NAMELENGTH], const char* text) {
+    if (std::strlen(text) >= NAMELENGTH)
+        Error("Cinematic picture name %s is longer than %d characters\n", text, NAMELENGTH - 1);
+    std::strcpy(dest, text);
+}
+
+int32_t NumberToken() {
+    GetToken(false);
+    return ParseNum(token);
+}
+
+// The per-step change from start to end; a duration of 0 would divide by zero.
+int32_t Step(int32_t start, int32_t end, int32_t duration) {
+    return ((end - start) * 65536) / duration;
+}
+
+void NeedDuration(int32_t duration, const char* what) {
+    if (duration <= 0) Error("Cinematic %s has a duration of %d\n", what, duration);
+}
+
+int32_t CinematicDelay() {
+    CalcTics();
+    return tics;
+}
+
+void WaitClockChange() {
+    const int32_t now = GetTicCount();
+    while (GetTicCount() == now) CinematicDelay();
+}
+
+int32_t GetCinematicTics() {
+    while (GetTicCount() == cinematictictime) CinematicDelay();
+    cinematictictime = GetTicCount();
+    cinematictics = profiletics;
+    return cinematictics;
+}
+
+void CacheScriptFile(const char* lumpname) {
+    const int32_t lump = W_GetNumForName(lumpname);
+    const char* data = W_CacheLumpNum<const char>(lump, PU_CACHE);
+    // A copy of our own: caching the pictures may purge the lump while it is parsed.
+    scripttext.assign(data, data + W_LumpLength(lump));
+    scriptbuffer = scripttext.data();
+    script_p = scriptbuffer;
+    scriptend_p = scriptbuffer + scripttext.size();
+    scriptline = 1;
+    endofscript = false;
+    tokenready = false;
+    std::snprintf(scriptfilename, sizeof scriptfilename, "%s", lumpname);
+}
+
+int32_t LumpWord(const char* lumpname, int32_t index) {
+    const auto* words = W_CacheLumpName<const int16_t>(lumpname, PU_CACHE);
+    if (W_LumpLength(W_GetNumForName(lumpname)) < 2 * (index + 1))
+        Error("Cinematic picture %s is too short\n", lumpname);
+    return words[index];
+}
+
+enum_eventtype GetEventType() {
+    auto is = [](const char* word) { return strcasecmp(token, word) == 0; };
+    if (is("BACKGROUND")) {
+        GetToken(false);
+        if (is("SCROLL")) return background_scrolling;
+        if (is("NOSCROLL")) return background_noscrolling;
+        if (is("MULTISCROLL")) return background_multi;
+        Error("Illegal Background Scrolling token\n");
+    }
+    if (is("BACKDROP")) {
+        GetToken(false);
+        if (is("SCROLL")) return backdrop_scrolling;
+        if (is("NOSCROLL")) return backdrop_noscrolling;
+        Error("Illegal Backdrop Scrolling token\n");
+    }
+    if (is("BACKGROUNDSPRITE")) return sprite_background;
+    if (is("FOREGROUNDSPRITE")) return sprite_foreground;
+    if (is("PALETTE")) return palette;
+    if (is("FLIC")) return flic;
+    if (is("FADEOUT")) return fadeout;
+    if (is("MOVIEEND")) return cinematicend;
+    if (is("BLANKSCREEN")) return blankscreen;
+    if (is("CLEARBUFFER")) return clearbuffer;
+    Error("GetEventType: Illegal Token %s\n", token);
+}
+
+void ParseBack(eventtype& ev) {
+    GetToken(false);
+    char name1[NAMELENGTH];
+    CopyName(name1, token);
+    char name2[NAMELENGTH] = {};
+    if (ev.effecttype == background_multi) {
+        GetToken(false);
+        CopyName(name2, token);
+    }
+    const int32_t duration = NumberToken();
+    const int32_t yoffset = NumberToken();
+    int32_t startx = 0, endx = 0;
+    const enum_eventtype k = ev.effecttype;
+    if (k == background_scrolling || k == background_multi || k == backdrop_scrolling) {
+        startx = NumberToken();
+        endx = NumberToken();
+    }
+    NeedDuration(duration, name1);
+    backevent& back = ev.effect.back;
+    std::strcpy(back.name, name1);
+    back.duration = duration;
+    back.currentoffset = startx * 65536;
+    back.dx = Step(startx, endx, duration);
+    back.yoffset = yoffset;
+    if (k == background_multi) {
+        const lpic_t* a = W_CacheLumpName<const lpic_t>(name1, PU_CACHE, Cvt_lpic_t, 1);
+        const int32_t wa = a->width, ha = a->height;
+        const std::vector<byte> first(a->data, a->data + size_t(wa) * ha);
+        const lpic_t* b = W_CacheLumpName<const lpic_t>(name2, PU_CACHE, Cvt_lpic_t, 1);
+        if (b->height != ha)
+            Error(
+                "SpawnCinematicMultiBack: heights are not the same\n                         "
+                "name1=%s name2=%s\n",
+                name1, name2);
+        ev.effect.joined = first;
+        ev.effect.joined.insert(ev.effect.joined.end(), b->data,
+                                b->data + size_t(b->width) * b->height);
+        back.height = ha;
+        back.backdropwidth = wa + b->width;
+        return;
+    }
+    const bool patch = k == backdrop_scrolling || k == backdrop_noscrolling;
+    back.backdropwidth = LumpWord(name1, patch ? 1 : 0);
+}
+
+void ParseSprite(eventtype& ev) {
+    spriteevent& s = ev.effect.sprite;
+    GetToken(false);
+    CopyName(s.name, token);
+    s.duration = NumberToken();
+    s.numframes = NumberToken();
+    const int32_t framedelay = NumberToken();
+    const int32_t x = NumberToken(), y = NumberToken(), scale = NumberToken();
+    const int32_t endx = NumberToken(), endy = NumberToken(), endscale = NumberToken();
+    NeedDuration(s.duration, s.name);
+    if (s.numframes <= 0) Error("Cinematic sprite %s has %d frames\n", s.name, s.numframes);
+    if (framedelay <= 0) Error("Cinematic sprite %s has a frame delay of %d\n", s.name, framedelay);
+    CachePatch(W_GetNumForName(s.name), PU_CACHE);
+    s.frame = 0;
+    s.frametime = s.framedelay = framedelay;
+    s.x = x * 65536;
+    s.y = y * 65536;
+    s.scale = scale * 65536;
+    s.dx = Step(x, endx, s.duration);
+    s.dy = Step(y, endy, s.duration);
+    s.dscale = Step(scale, endscale, s.duration);
+}
+
+void ParseFlic(eventtype& ev) {
+    GetToken(false);
+    CopyName(ev.effect.flic.name, token);
+    GetToken(false);
+    if (strcasecmp(token, "LOOP") == 0)
+        ev.effect.flic.loop = true;
+    else if (strcasecmp(token, "NOLOOP") == 0)
+        ev.effect.flic.loop = false;
+    else
+        Error("ParseFlic: Illegal or missing flic loop token %s\n", token);
+    GetToken(false);
+    if (strcasecmp(token, "FILE") == 0)
+        ev.effect.flic.usefile = true;
+    else if (strcasecmp(token, "LUMP") == 0)
+        ev.effect.flic.usefile = false;
+    else
+        Error("ParseFlic: Illegal or missing flic use token %s\n", token);
+}
+
+void ParseEvent(int32_t time) {
+    const enum_eventtype kind = GetEventType();
+    if (++numevents > MAXCINEMATICEVENTS) Error("Too many Cinematic events\n");
+    events.push_back({time, kind, {}});
+    eventtype& ev = events.back();
+    switch (kind) {
+        case sprite_background:
+        case sprite_foreground:
+            ParseSprite(ev);
+            break;
+        case palette:
+            GetToken(false);
+            CopyName(ev.effect.pal.name, token);
+            break;
+        case flic:
+            ParseFlic(ev);
+            break;
+        case fadeout:
+        case cinematicend:
+        case blankscreen:
+        case clearbuffer:
+            break;
+        default:
+            ParseBack(ev);
+            break;
+    }
+}
+
+void GrabCinematicScript(const char* basename, boolean uselumpy) {
+    if (uselumpy) {
+        CacheScriptFile(basename);
+    } else {
+        const std::string file = std::string(basename) + ".ms";
+        LoadScriptFile(file.c_str());
+    }
+    int32_t time = 0;
+    for (;;) {
+        GetToken(true);
+        if (endofscript) break;
+        time += ParseNum(token);
+        GetToken(false);
+        ParseEvent(time);
+        if (script_p >= scriptend_p) break;
+    }
+}
+
+void PrecacheCinematic() {
+    for (const eventtype& ev : events) {
+        switch (ev.effecttype) {
+            case background_noscrolling:
+            case background_scrolling:
+                W_CacheLumpName<const byte>(ev.effect.back.name, PU_CACHE);
+                break;
+            case backdrop_scrolling:
+            case backdrop_noscrolling:
+                CachePatch(W_GetNumForName(ev.effect.back.name), PU_CACHE);
+                break;
+            case palette:
+                W_CacheLumpName<const byte>(ev.effect.pal.name, PU_CACHE);
+                break;
+            case sprite_background:
+            case sprite_foreground: {
+                const int32_t first = W_GetNumForName(ev.effect.sprite.name);
+                for (int32_t i = 0; i < ev.effect.sprite.numframes; i++)
+                    CachePatch(first + i, PU_CACHE);
+                break;
+            }
+            case flic:
+                if (!ev.effect.flic.usefile)
+                    W_CacheLumpName<const byte>(ev.effect.flic.name, PU_CACHE);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void UpdateCinematicEvents(int32_t now) {
+    size_t i = 0;
+    while (i < events.size() && events[i].time <= now) {
+        if (events[i].time == now) {
+            if (++numcinematicactors > MAXCINEMATICACTORS) Error("Too many Cinematic actors\n");
+            actors.push_back({events[i].effecttype, std::move(events[i].effect)});
+            events.erase(events.begin() + i);
+        } else {
+            i++;
+        }
+    }
+}
+
+bool UpdateCinematicEffect(actortype& a) {
+    switch (a.effecttype) {
+        case sprite_background:
+        case sprite_foreground: {
+            spriteevent& s = a.effect.sprite;
+            if (--s.duration < 0) return false;
+            if (--s.framedelay == 0) {
+                if (++s.frame == s.numframes) s.frame = 0;
+                s.framedelay = s.frametime;
+            }
+            s.x += s.dx;
+            s.y += s.dy;
+            s.scale += s.dscale;
+            return true;
+        }
+        case cinematicend:
+            cinematicdone = true;
+            return true;
+        case palette:
+        case flic:
+        case fadeout:
+        case blankscreen:
+        case clearbuffer:
+            return true;
+        default: {
+            backevent& b = a.effect.back;
+            if (--b.duration < 0) return false;
+            b.currentoffset += b.dx;
+            return true;
+        }
+    }
+}
+
+void UpdateCinematicActors() {
+    for (actortype& a : actors)
+        if (!UpdateCinematicEffect(a)) a.alive = false;
+    std::erase_if(actors, [](const actortype& a) { return !a.alive; });
+}
+
+void DrawCinematicMultiBackground(const backevent& back, const std::vector<byte>& joined) {
+    const int32_t width = iGLOBAL_SCREENWIDTH, height = iGLOBAL_SCREENHEIGHT;
+    const int32_t top = std::clamp(back.yoffset, 0, height);
+    const int32_t rows = std::clamp(std::min(back.height, height - top), 0, height);
+    if (rows != height) std::memset(bufferofs, 0, size_t(width) * height);
+    const int32_t offset = back.currentoffset >> 16;
+    for (int32_t i = 0; i < width; i++) {
+        int32_t c = offset + i;
+        if (c >= back.backdropwidth) c -= back.backdropwidth;
+        if (c < 0) c += back.backdropwidth;
+        if (c < 0 || c >= back.backdropwidth) continue;
+        DrawFilmPost(bufferofs + ylookup[top] + i, joined.data() + size_t(c) * back.height, rows);
+    }
+}
+
+void R_DrawFilmColumn(byte* dest) {
+    int32_t frac = (cin_yl - cin_ycenter) * cin_iscale + cin_texturemid;
+    byte* out = dest + ylookup[cin_yl];
+    for (int32_t row = cin_yl; row < cin_yh; row++, out += linewidth, frac += cin_iscale)
+        *out = cin_source[frac >> 16];
+}
+
+void ScaleFilmPost(const byte* column, byte* dest) {
+    const int32_t height = iGLOBAL_SCREENHEIGHT;
+    for (const byte* post = column; post[0] != 255; post += post[1] + 2) {
+        const int32_t t = post[0], n = post[1];
+        const int32_t top = cin_invscale * t + cin_sprtopoffset + 0xFFFF;
+        cin_yl = top < 0 ? 0 : top >> 16;
+        cin_yh = std::min((cin_sprtopoffset + cin_invscale * (t + n) - 0x10000) >> 16, height - 1);
+        if (cin_yh >= cin_yl) {
+            cin_source = post + 2 - t;
+            R_DrawFilmColumn(dest);
+        }
+    }
+}
+
+void DrawCinematicSprite(const spriteevent& s) {
+    if (s.scale < 0x20000) return;
+    const patch_t* p = CachePatch(W_GetNumForName(s.name) + s.frame, PU_CACHE);
+    const int32_t width = iGLOBAL_SCREENWIDTH;
+    cin_ycenter = s.y >> 16;
+    cin_invscale = (s.scale & ~0xFFFF) / p->origsize;
+    const int32_t xcent = ((s.x & ~0xFFFF) + 0x8000) - (s.scale >> 16) * 0x8000;
+    const int32_t x1 = (xcent - cin_invscale * p->leftoffset) >> 16;
+    if (x1 >= width) return;
+    int32_t x2 = (((p->width - p->leftoffset) * cin_invscale + xcent) >> 16) - 1;
+    if (x2 < 0) return;
+    x2 = std::min(x2, width - 1);
+    cin_iscale = p->origsize * 65536 / (s.scale >> 16);
+    cin_texturemid = ((p->topoffset + p->origsize / 2) << 16) + 0x8000;
+    cin_sprtopoffset = (s.y & ~0xFFFF) - FixedMul(cin_texturemid, cin_invscale);
+    int32_t frac = x1 < 0 ? -x1 * cin_iscale : 0;
+    const byte* base = reinterpret_cast<const byte*>(p);
+    for (int32_t x = std::max(x1, 0); x <= x2; x++, frac += cin_iscale) {
+        const int32_t column = frac >> 16;
+        if (column >= p->width) break;
+        ScaleFilmPost(base + p->collumnofs[column], bufferofs + x);
+    }
+}
+
+void DrawFadeout() {
+    for (int32_t n = 19; n >= 0; n--) {
+        WaitVBL();
+        CinematicDelay();
+    }
+    VL_ClearVideo(0);
+    GetCinematicTics();
+    GetCinematicTics();
+}
+
+void DrawFlic(const flicevent& f) {
+    DrawFadeout();
+    if (!f.usefile) W_CacheLumpName<const byte>(f.name, PU_CACHE);
+    if (f.loop) IN_StartAck();
+    DrawFadeout();
+    VL_ClearVideo(0);
+    GetCinematicTics();
+    GetCinematicTics();
+}
+
+constexpr enum_drawphases PhaseOf(enum_eventtype k) {
+    switch (k) {
+        case background_noscrolling:
+        case background_scrolling:
+        case background_multi:
+            return background;
+        case sprite_background:
+            return backgroundsprites;
+        case backdrop_scrolling:
+        case backdrop_noscrolling:
+            return backdrop;
+        case sprite_foreground:
+            return foregroundsprites;
+        case palette:
+            return palettefunctions;
+        default:
+            return screenfunctions;
+    }
+}
+
+// False when the actor is done.
+bool DrawCinematicEffect(actortype& a) {
+    switch (a.effecttype) {
+        case background_noscrolling:
+        case background_scrolling:
+            return DrawCinematicBackground(a.effect.back);
+        case background_multi:
+            DrawCinematicMultiBackground(a.effect.back, a.effect.joined);
+            return true;
+        case backdrop_scrolling:
+        case backdrop_noscrolling:
+            return DrawCinematicBackdrop(a.effect.back);
+        case sprite_background:
+        case sprite_foreground:
+            DrawCinematicSprite(a.effect.sprite);
+            return true;
+        case palette:
+            W_CacheLumpName<const byte>(a.effect.pal.name, PU_CACHE);
+            XFlipPage();
+            return false;
+        case flic:
+            DrawFlic(a.effect.flic);
+            return false;
+        case fadeout:
+            DrawFadeout();
+            return false;
+        case cinematicend:
+            return true;
+        case blankscreen:
+            VL_ClearVideo(0);
+            return false;
+        case clearbuffer:
+            std::memset(bufferofs, 0, size_t(iGLOBAL_SCREENWIDTH) * iGLOBAL_SCREENHEIGHT);
+            return false;
+    }
+    return true;
+}
+
+void DrawCinematicActors() {
+    bool presented = false;
+    for (int32_t phase = 0; phase < numdrawphases; phase++) {
+        for (actortype& a : actors) {
+            if (!a.alive || PhaseOf(a.effecttype) != phase) continue;
+            if (a.effecttype >= palette) presented = true;
+            if (!DrawCinematicEffect(a)) a.alive = false;
+        }
+    }
+    std::erase_if(actors, [](const actortype& a) { return !a.alive; });
+    if (!presented) XFlipPage();
+}
+
+void ProfileDisplay() {
+    const int32_t width = iGLOBAL_SCREENWIDTH, height = iGLOBAL_SCREENHEIGHT;
+    std::memset(bufferofs, 0, size_t(width) * height);
+    static const byte zeros[200] = {};
+    const int32_t columns = StretchScreen ? 320 : width;
+    for (int32_t i = 0; i < columns; i++) DrawFilmPost(bufferofs + i, zeros, std::min(200, height));
+}
+
+void ProfileMachine() {
+    if (profiletics > 0) return;
+    const int32_t start = GetTicCount();
+    for (int32_t i = 0; i < 4; i++) ProfileDisplay();
+    const int32_t elapsed = GetTicCount() - start;
+    profiletics = elapsed < 4 ? 1 : elapsed / 4;
+}
+
+void StartupCinematic() {
+    events.clear();
+    actors.clear();
+    numevents = numcinematicactors = 0;
+    cinematicdone = false;
+    cinematictime = 0;
+    WaitClockChange();
+    cinematictictime = GetTicCount();
+    cinematictics = profiletics;
+    IN_StartAck();
+    ProfileMachine();
+}
+
+void ShutdownCinematic() {
+    events.clear();
+    actors.clear();
+}
+
+}  // namespace
+
+void PlayMovie(const char* name, boolean uselumpy) {
+    StartupCinematic();
+    GrabCinematicScript(name, uselumpy);
+    PrecacheCinematic();
+    WaitClockChange();
+    for (;;) {
+        cinematictictime = GetTicCount();
+        cinematictics = profiletics;
+        if (cinematicdone) break;
+        cinematicdone = IN_CheckAck();
+        for (int32_t i = 0; i < cinematictics; i++) {
+            UpdateCinematicEvents(cinematictime);
+            UpdateCinematicActors();
+            cinematictime++;
+        }
+        DrawCinematicActors();
+        WaitClockChange();
+    }
+    ShutdownCinematic();
+}
+
+}  // namespace zorv
