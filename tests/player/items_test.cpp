@@ -222,5 +222,18 @@ TEST_F(Items, RespawnTimesAndBonusTimesByItem) {
     EXPECT_EQ(GetBonusTimeForItem(stat_monkmeal), -1);
 }
 
+TEST(ItemsOfTwoPlayers, TheKnifeGoesToWhoeverTookItAndOnlyTheLocalPlayerHearsOfIt) {
+    test::ActorWorld world(test::kSmallRoom, 2);
+    InitStaticList();
+    world.SpawnPlayer(2, 1, test::kEast);
+    objtype* other = world.SpawnPlayer(4, 1, test::kEast, 1);
+    InitializeMessages();
+    SpawnStatic(4, 1, stat_knifestatue, -1);
+    GetBonus(other, LASTSTAT);
+    EXPECT_EQ(PLAYERSTATE[1].HASKNIFE, 1);
+    EXPECT_EQ(PLAYERSTATE[0].HASKNIFE, 0);
+    EXPECT_EQ(TotalMessages, 0);
+}
+
 }  // namespace
 }  // namespace zorv

@@ -353,10 +353,9 @@ bool ApplyItem(objtype* ob, statobj_t* check, int32_t item) {
         }
         case stat_knifestatue:
             Sound(ob, SD_GETKNIFESND);
-            if (IsLocal(ob)) {
-                locplayerstate->HASKNIFE = 1;
-                SD_Play(kPlayerVoices[locplayerstate->player]);
-            }
+            // The knife goes to whoever took it, so that every machine agrees who holds it.
+            pstate.HASKNIFE = 1;
+            if (IsLocal(ob)) SD_Play(kPlayerVoices[pstate.player]);
             Notice(ob, "You found a knife.");
             return true;
         case stat_twopistol:

@@ -46,6 +46,8 @@ struct messagetype {
     const char* Text() const { return text.data(); }
 };
 
+using msgt = messagetype;
+
 extern std::array<messagetype, MAXMSGS> Messages;
 // Slot numbers top row first, -1 for an empty place.
 extern std::array<int32_t, MAXMSGS> MessageOrder;
