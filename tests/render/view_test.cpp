@@ -1,7 +1,7 @@
 #include <string>
 
-#include "render/view.h"
 #include "gfx/fonts.h"
+#include "render/view.h"
 #include "render_fixture.h"
 #include "support/fatal.h"
 
