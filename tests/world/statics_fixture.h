@@ -40,6 +40,9 @@ protected:
         BATTLEMODE = false;
         *MISCVARS = misc_stuff{};
         touchplate.fill(nullptr);
+        lastaction.fill(nullptr);
+        numactions.fill(0);
+        totalactions = 0;
         for (auto& column : touchindices)
             for (byte& t : column) t = 0;
         lasttouch = 0;
@@ -50,6 +53,7 @@ protected:
         levelheight = 2;
         nominalheight = 64;
         InitStaticList();
+        InitActorList();
     }
     void TearDown() override {
         lights = nullptr;
