@@ -12,6 +12,7 @@
 #include "base/script.h"
 #include "base/wad.h"
 #include "base/zone.h"
+#include "gfx/palette.h"
 #include "gfx/resolution.h"
 #include "gfx/video.h"
 #include "input/clock.h"
@@ -125,9 +126,33 @@ int32_t CinematicDelay() {
     return tics;
 }
 
+int32_t GetCinematicTime() {
+    return GetTicCount();
+}
+
+boolean CinematicAbort() {
+    return IN_CheckAck();
+}
+
+void ClearCinematicAbort() {
+    IN_StartAck();
+}
+
+// The palette hooks of the palette, fade and film kinds; this system keeps the palette as it is.
+void CinematicGetPalette(byte*) {}
+void CinematicSetPalette(const byte*) {}
+
+void DrawBlankScreen() {
+    VL_ClearVideo(0);
+}
+
+void DrawClearBuffer() {
+    std::memset(bufferofs, 0, size_t(iGLOBAL_SCREENWIDTH) * iGLOBAL_SCREENHEIGHT);
+}
+
 void WaitClockChange() {
-    const int32_t now = GetTicCount();
-    while (GetTicCount() == now) CinematicDelay();
+    const int32_t now = GetCinematicTime();
+    while (GetCinematicTime() == now) CinematicDelay();
 }
 
 int32_t GetCinematicTics() {
@@ -461,8 +486,13 @@ void DrawCinematicSprite(const spriteevent& s) {
 }
 
 void DrawFadeout() {
+    byte current[PALETTESIZE];
+    CinematicGetPalette(current);
     for (int32_t n = 19; n >= 0; n--) {
+        byte faded[PALETTESIZE];
+        for (int32_t i = 0; i < PALETTESIZE; i++) faded[i] = byte(current[i] * n / 20);
         WaitVBL();
+        CinematicSetPalette(faded);
         CinematicDelay();
     }
     VL_ClearVideo(0);
@@ -471,11 +501,14 @@ void DrawFadeout() {
 }
 
 void DrawFlic(const flicevent& f) {
+    std::vector<byte> saved(PALETTESIZE);
+    CinematicGetPalette(saved.data());
     DrawFadeout();
     if (!f.usefile) W_CacheLumpName<const byte>(f.name, PU_CACHE);
-    if (f.loop) IN_StartAck();
+    if (f.loop) ClearCinematicAbort();
     DrawFadeout();
     VL_ClearVideo(0);
+    CinematicSetPalette(saved.data());
     GetCinematicTics();
     GetCinematicTics();
 }
@@ -517,8 +550,8 @@ bool DrawCinematicEffect(actortype& a) {
             DrawCinematicSprite(a.effect.sprite);
             return true;
         case palette:
-            W_CacheLumpName<const byte>(a.effect.pal.name, PU_CACHE);
             XFlipPage();
+            CinematicSetPalette(W_CacheLumpName<const byte>(a.effect.pal.name, PU_CACHE));
             return false;
         case flic:
             DrawFlic(a.effect.flic);
@@ -529,10 +562,10 @@ bool DrawCinematicEffect(actortype& a) {
         case cinematicend:
             return true;
         case blankscreen:
-            VL_ClearVideo(0);
+            DrawBlankScreen();
             return false;
         case clearbuffer:
-            std::memset(bufferofs, 0, size_t(iGLOBAL_SCREENWIDTH) * iGLOBAL_SCREENHEIGHT);
+            DrawClearBuffer();
             return false;
     }
     return true;
@@ -576,7 +609,7 @@ void StartupCinematic() {
     WaitClockChange();
     cinematictictime = GetTicCount();
     cinematictics = profiletics;
-    IN_StartAck();
+    ClearCinematicAbort();
     ProfileMachine();
 }
 
@@ -596,7 +629,7 @@ void PlayMovie(const char* name, boolean uselumpy) {
         cinematictictime = GetTicCount();
         cinematictics = profiletics;
         if (cinematicdone) break;
-        cinematicdone = IN_CheckAck();
+        cinematicdone = CinematicAbort();
         for (int32_t i = 0; i < cinematictics; i++) {
             UpdateCinematicEvents(cinematictime);
             UpdateCinematicActors();

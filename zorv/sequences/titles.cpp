@@ -33,7 +33,7 @@ constexpr int32_t NORMALSHADEROW = 16;
 constexpr int32_t TITLETICS = 123;
 constexpr int32_t STORYCOLOR = 241;
 
-constexpr const char* kMicroStory[] = {
+constexpr const char* MicroStory[] = {
     "You are a member of VARN, the",
     "Volunteer Armed Response Network.",
     "Stranded on an island in the",
@@ -171,8 +171,8 @@ void DoMicroStoryScreen() {
     VWB_DrawPic(0, 0, W_CacheLumpName<pic_t>("mmbk", PU_CACHE, Cvt_pic_t, 1));
     CheckHolidays();
     IFont = CacheIntensityFont("sifont", PU_CACHE);
-    for (int32_t i = 0; i < int32_t(std::size(kMicroStory)); i++)
-        DrawIntensityString(15, 30 + 9 * i, kMicroStory[i], STORYCOLOR);
+    for (int32_t i = 0; i < int32_t(std::size(MicroStory)); i++)
+        DrawIntensityString(15, 30 + 9 * i, MicroStory[i], STORYCOLOR);
     FlipPage();
     VL_FadeIn(0, 255, origpal, 10);
     I_Delay(100);
