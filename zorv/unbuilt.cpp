@@ -223,6 +223,13 @@ void BATTLE_Shutdown() {}
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.
 
+
+char LetterQueue[32];
+int32_t LastLetter = 0;
+int32_t CP_LevelSelectionMenu() {
+    return -1;
+}
+
 // Placeholder state records of the families not written yet, so that the state table
 // links; each family's owner replaces its records here with the real ones.
 const statetype s_dust{}, s_remoteinelev{}, s_remotedead{}, s_remotedie5{}, s_remotedie4{},
@@ -248,11 +255,5 @@ const statetype s_dust{}, s_remoteinelev{}, s_remotedead{}, s_remotedie5{}, s_re
     s_spit2{}, s_spit1{}, s_NMEminiball4{}, s_NMEminiball3{}, s_NMEminiball2{}, s_NMEminiball1{},
     s_oshuriken4{}, s_oshuriken3{}, s_oshuriken2{}, s_oshuriken1{}, s_oshurikenhit3{},
     s_oshurikenhit2{}, s_oshurikenhit1{}, s_serialdogattack{}, s_remotedie6{};
-
-char LetterQueue[32];
-int32_t LastLetter = 0;
-int32_t CP_LevelSelectionMenu() {
-    return -1;
-}
 
 }  // namespace zorv

@@ -68,6 +68,41 @@ protected:
     objtype* p;
 };
 
+constexpr classtype kEnemies[] = {lowguardobj,   highguardobj,      overpatrolobj, strikeguardobj,
+                                  blitzguardobj, morvekenforcerobj, deathmonkobj,  dfiremonkobj,
+                                  roboguardobj,  wallopobj};
+
+class EachEnemy : public Arena, public ::testing::WithParamInterface<classtype> {};
+
+TEST_P(EachEnemy, WakesHurtsThePlayerAndDies) {
+    const classtype c = GetParam();
+    objtype* ob = Spawn(c);
+    // The robot guard and the wall gun follow their path toward the player until it is near.
+    if (c == roboguardobj || c == wallopobj) {
+        RemoveObj(ob);
+        SpawnPatrol(c, kEnemyX, kEnemyY, 2);
+        ob = new_;
+        MakeActive(ob);
+    }
+    const int32_t health = PLAYERSTATE[0].health;
+    for (int32_t t = 0; t < 35 * 30 && PLAYERSTATE[0].health == health; t++) world.RunTics(1);
+    EXPECT_TRUE(c == roboguardobj || c == wallopobj || (ob->flags & FL_ALERTED));
+    EXPECT_LT(PLAYERSTATE[0].health, health);
+
+    godmode = true;
+    DamageThing(ob, 5000);
+    Collision(ob, p, 0, 0);
+    EXPECT_TRUE(ob->flags & FL_DYING);
+    world.RunTics(35 * 5);
+    EXPECT_FALSE(Alive(ob));
+    EXPECT_EQ(gamestate.killcount, 1);
+    EXPECT_EQ(MISCVARS->numgibs, 0);
+    godmode = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, EachEnemy, ::testing::ValuesIn(kEnemies),
+                         [](const auto& info) { return std::string(ClassName(info.param)); });
+
 TEST_F(Arena, AStandingLowGuardIsABlitzGuardAboutHalfTheTime) {
     int32_t blitz = 0;
     for (int32_t i = 0; i < 200; i++) {
