@@ -7,6 +7,7 @@
 #include "net/game_kind.h"
 #include "state/play_state.h"
 #include "state/settings.h"
+#include "world/level_files.h"
 
 namespace zorv::test {
 namespace {
@@ -93,6 +94,17 @@ TEST_F(Cheats, DemosLimitWhichWordsAreTried) {
     demorecord = false;
     Type("\\STN");
     EXPECT_TRUE(godmode);
+}
+
+TEST(Warp, GoesToTheChosenMapsSlotNotItsLineInTheList) {
+    mapfileinfo_t info{};
+    info.nummaps = 2;
+    info.maps[0].number = 0;
+    info.maps[1].number = 3;  // slots 1 and 2 are empty
+    EXPECT_EQ(WarpLevelForChoice(info, 1), 3);
+    EXPECT_EQ(WarpLevelForChoice(info, 0), 0);
+    EXPECT_EQ(WarpLevelForChoice(info, -1), -1);
+    EXPECT_EQ(WarpLevelForChoice(info, 2), -1);
 }
 
 }  // namespace

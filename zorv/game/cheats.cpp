@@ -424,6 +424,12 @@ void HurtPlayer() {
     Collision(player, player, 0, 0);
 }
 
+int32_t WarpLevelForChoice(const mapfileinfo_t& info, int32_t choice) {
+    // The list shows only the used slots: the chosen line names a slot of its own.
+    if (choice < 0 || choice >= info.nummaps) return -1;
+    return info.maps[choice].number;
+}
+
 void DoWarp() {
     EnableScreenStretch();
     MU_StoreSongPosition();
@@ -433,13 +439,9 @@ void DoWarp() {
     SetupMenuBuf();
     SetUpControlPanel();
     const int32_t choice = CP_LevelSelectionMenu();
-    // The list shows only the used slots: the chosen line names a slot of its own.
-    int32_t level = -1;
-    if (choice >= 0) {
-        mapfileinfo_t info{};
-        GetMapInfo(&info);
-        if (choice < info.nummaps) level = info.maps[choice].number;
-    }
+    mapfileinfo_t info{};
+    if (choice >= 0) GetMapInfo(&info);
+    const int32_t level = WarpLevelForChoice(info, choice);
     CleanUpControlPanel();
     ShutdownMenuBuf();
     RestorePlayScreen();

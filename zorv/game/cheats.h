@@ -125,6 +125,9 @@ void DebugKeys();
 void ResetCheatCodes();
 
 void DoWarp();
+struct mapfileinfo_t;
+// The map slot of line `choice` of the level list, -1 for none.
+int32_t WarpLevelForChoice(const mapfileinfo_t& info, int32_t choice);
 void DoJukeBox();
 void DoNormalThing();
 void DoItemCheat();
