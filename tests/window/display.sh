@@ -15,19 +15,21 @@ need_tools() {  # need_tools TOOL...: skips the check when one is missing
     done
 }
 
-# Starts Xvfb on a free display and waits until a client can talk to it.
+# Starts Xvfb on a display that the server itself finds free, and waits until a client can
+# talk to it.
 start_display() {
-    local display=""
-    for d in $(seq 91 160); do
-        if [ ! -e "/tmp/.X$d-lock" ] && [ ! -e "/tmp/.X11-unix/X$d" ]; then display=$d; break; fi
-    done
-    [ -n "$display" ] || { echo "no free display"; return 1; }
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    : >"$work/display"
+    Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$work/display" >"$work/xvfb.log" 2>&1 &
     xpid=$!
-    export DISPLAY=":$display"
+    if ! wait_for 30 grep -q '[0-9]' "$work/display"; then
+        echo "Xvfb did not start"
+        cat "$work/xvfb.log"
+        return 1
+    fi
+    export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
     # The display is ready once a client can talk to it, not when its socket appears.
     if ! wait_for 30 xdotool getdisplaygeometry; then
-        echo "Xvfb on :$display did not answer"
+        echo "Xvfb on $DISPLAY did not answer"
         cat "$work/xvfb.log"
         return 1
     fi
