@@ -223,7 +223,6 @@ void BATTLE_Shutdown() {}
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.
 
-
 char LetterQueue[32];
 int32_t LastLetter = 0;
 int32_t CP_LevelSelectionMenu() {

@@ -35,7 +35,7 @@ extern boolean BATTLEMODE;  // a battle game is running
 // Each player's team.
 extern std::array<int32_t, 11> BATTLE_Team;
 extern int32_t BATTLE_NumberOfTeams;
-extern std::array<int32_t, 11> BATTLE_TeamLeader;  // first player of each team
+extern std::array<int32_t, 11> BATTLE_TeamLeader;   // first player of each team
 extern std::array<int32_t, 11> BATTLE_PlayerOrder;  // teams ranked by points
 extern std::array<int32_t, 11> BATTLE_Points;
 // Kills by killer and victim; the diagonal counts self-inflicted deaths.
