@@ -3,27 +3,12 @@
 // walls. ZORV_DATA names the data set's folder.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "actors/actor.h"
-#include "base/errors.h"
 #include "base/fixed.h"
-#include "base/wad.h"
-#include "base/zone.h"
-#include "gfx/resolution.h"
-#include "gfx/video.h"
-#include "host/host.h"
-#include "level/setup.h"
-#include "net/game_kind.h"
+#include "level_zero.h"
 #include "render/frame.h"
-#include "render/light_levels.h"
-#include "render/view.h"
-#include "state/game_state.h"
-#include "state/play_state.h"
-#include "state/settings.h"
-#include "state/setup_files.h"
 #include "state/trig_tables.h"
 #include "world/map.h"
 
@@ -34,33 +19,6 @@ constexpr fixed kStep = 0x1800;       // a brisk walk, a little over a tenth of 
 constexpr fixed kLookAhead = 0x8000;  // turn when the tile half a tile ahead is not open
 constexpr int32_t kTurn = 192;
 constexpr int32_t kDrift = 3;  // the walk also turns slowly, to see the rooms from every side
-
-bool StartLevelZero(const char* data) {
-    quiet = true;
-    Z_Init(50000, 1000000);
-    W_InitFile((std::string(data) + "/VESPRIN.WAD").c_str());
-    host::Reset();
-    SetZorvScreenRes(800, 600);
-    VL_SetVGAPlaneMode();
-    BuildTables();
-    LoadColorMap();
-    std::snprintf(GameLevels.path, sizeof(GameLevels.path), "%s", data);
-    std::snprintf(GameLevels.file, sizeof(GameLevels.file), "VESPRIN.ZVL");
-    GameLevels.avail = 1;
-    gamestate.battlemode = battle_StandAloneGame;
-    gamestate.mapon = 0;
-    gamestate.randomseed = -1;
-    numplayers = 1;
-    consoleplayer = 0;
-    NewGame = true;
-    loadedgame = false;
-    SetupGameLevel();
-    viewsize = 10;
-    SetViewSize(viewsize);
-    doublestep = 0;
-    fandc = 1;
-    return player != nullptr;
-}
 
 bool Open(fixed x, fixed y) {
     const int32_t tx = x >> 16;
@@ -88,9 +46,7 @@ void FrameWalk(benchmark::State& state) {
         state.SkipWithError("ZORV_DATA names no data set");
         return;
     }
-    // The benchmark runs this more than once; the game starts once a run.
-    static const bool started = StartLevelZero(data);
-    if (!started) {
+    if (!bench::StartLevelZero(data)) {
         state.SkipWithError("level 0 has no player");
         return;
     }
