@@ -112,14 +112,6 @@ void PreCacheSoundLump(int32_t, int32_t, int32_t) {}
 // colour-map row, and the level-object tables that the caster reads.
 
 // Actors, player, battle and commands: callees of later work.
-boolean BATTLEMODE;
-std::array<int32_t, 11> BATTLE_Team;
-battle_status BATTLE_CheckGameStatus(battle_event, int32_t) {
-    return battle_no_event;
-}
-battle_status BATTLE_PlayerKilledPlayer(battle_event, int32_t, int32_t) {
-    return battle_no_event;
-}
 // Hazards' and bosses' callees in the enemies, sight, spawning, damage and missiles.
 namespace {
 template <int N>
@@ -155,7 +147,6 @@ int32_t FrameTics() {
 }
 void ChangeWeaponScale(int32_t) {}
 void QueueLetterInput() {}
-void UpdateKills() {}
 void DrawKills(boolean) {}
 ModemMessage MSG{};
 void ResetFrameClock(int32_t) {}
@@ -211,15 +202,6 @@ void SyncToServer() {}
 void CheckForSyncCheck() {}
 void InitZorvNET() {}
 void DoEndCinematic() {}
-int32_t BATTLE_NumberOfTeams = 1;
-std::array<int32_t, 11> BATTLE_TeamLeader;
-std::array<int32_t, 11> BATTLE_PlayerOrder;
-std::array<int32_t, 11> BATTLE_Points;
-std::array<std::array<int32_t, 11>, 11> WhoKilledWho;
-void BATTLE_SetOptions(const battle_type*) {}
-void BATTLE_GetSpecials() {}
-void BATTLE_Init(int32_t, int32_t) {}
-void BATTLE_Shutdown() {}
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.
 

@@ -32,6 +32,18 @@ enum battle_status : int32_t {
 };
 
 extern boolean BATTLEMODE;  // a battle game is running
+extern int32_t BattleMode;
+extern battle_type BattleOptions;  // the options of the game being set up or played
+extern int32_t BattleRound;        // Hunter's round counter
+extern int32_t NumberOfPlayers;
+extern int32_t PointGoal;      // points that end the game
+extern int32_t DisplayPoints;  // the goal shown on the status bar
+extern boolean KillsEndGame;   // reaching PointGoal through kills ends the game
+extern boolean KeepTrackOfKills;
+extern boolean RoundOver;  // the game is decided
+// Tics of the current round and its limit, -1 none.
+extern int32_t Timer, TimeLimit;
+extern boolean SwapFlag;  // the ranking changed at the last sort
 // Each player's team.
 extern std::array<int32_t, 11> BATTLE_Team;
 extern int32_t BATTLE_NumberOfTeams;
@@ -48,7 +60,12 @@ battle_status BATTLE_PlayerKilledPlayer(battle_event reason, int32_t killer, int
 void BATTLE_SetOptions(const battle_type* options);
 // The power-up times of the settings into the game state, in tics.
 void BATTLE_GetSpecials();
+void BATTLE_GetOptions(battle_type* options);
 void BATTLE_Init(int32_t mode, int32_t players);
 void BATTLE_Shutdown();
+// Ranks the teams by points, ties keeping their order.
+void BATTLE_SortPlayerRanks();
+// The kill display must be ranked and redrawn.
+void UpdateKills();
 
 }  // namespace zorv
