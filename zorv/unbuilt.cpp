@@ -212,6 +212,7 @@ int32_t CP_LevelSelectionMenu() {
 }
 
 
+
 // Placeholder state records of the families not written yet, so that the state table
 // links; each family's owner replaces its records here with the real ones.
 const statetype s_dust{}, s_remoteinelev{}, s_remotedead{}, s_remotedie5{}, s_remotedie4{},

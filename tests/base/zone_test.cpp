@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "base/audio_lock.h"
+#include "base/upcalls.h"
 #include "base/errors.h"
 #include "support/fatal.h"
 
@@ -54,14 +56,22 @@ protected:
     }
 };
 
+// The level zone also holds the command rings: one for each player, and one more (two for
+// each player on a server).
+int32_t CommandRingRoom() {
+    const CommandRingNeeds rings = LevelZoneCommandRings();
+    const int32_t players = rings.server ? 2 * rings.numplayers + 1 : rings.numplayers + 1;
+    return players * rings.packetsize * 256;
+}
+
 TEST_F(ZoneTest, StartsBothZonesFromTheBudgetOnce) {
-    EXPECT_EQ(levelzone->size, LEVELZONE_BASE);
-    EXPECT_EQ(mainzone->size, ZONE_BUDGET - 50000 - LEVELZONE_BASE);
+    EXPECT_EQ(levelzone->size, LEVELZONE_BASE + CommandRingRoom());
+    EXPECT_EQ(mainzone->size, ZONE_BUDGET - 50000 - LEVELZONE_BASE - CommandRingRoom());
     EXPECT_FALSE(lowmemory);
     memzone_t* before = mainzone;
     Z_Init(50000, 1000000);
     EXPECT_EQ(mainzone, before);
-    EXPECT_EQ(levelzonesize, LEVELZONE_BASE);
+    EXPECT_EQ(levelzonesize, LEVELZONE_BASE + CommandRingRoom());
 }
 
 TEST_F(ZoneTest, RoundsEveryRequestToAnAlignedBlock) {
@@ -274,8 +284,9 @@ TEST_F(ZoneTest, MisuseIsFatal) {
 TEST_F(ZoneTest, RunningOutOfRoomNamesTheZoneAndTheBlockSize) {
     EXPECT_FATAL(Z_Malloc(ZONE_BUDGET, PU_STATIC, nullptr),
                  "^Z_Malloc: failed on allocation of 9000048 bytes ");
-    EXPECT_FATAL(Z_LevelMalloc(LEVELZONE_BASE, PU_STATIC, nullptr),
-                 "^Z_LevelMalloc: failed on allocation of 1000048 bytes ");
+    EXPECT_FATAL(Z_LevelMalloc(levelzonesize, PU_STATIC, nullptr),
+                 "^Z_LevelMalloc: failed on allocation of " + std::to_string(levelzonesize + 48) +
+                     " bytes ");
 }
 
 TEST_F(ZoneTest, SafeAllocationBeforeTheZonesIsFatal) {
