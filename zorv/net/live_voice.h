@@ -28,6 +28,18 @@ void ProcessRizaveDadudidi(std::span<const byte> pkt);
 // This machine's voice recording: false when it cannot start.
 boolean SD_StartRecordingSound();
 void SD_StopRecordingSound();
+// The block function of the recording: `length` bytes of new 8-bit sound.
+void SD_UpdateRecordingSound(const uint8_t* ptr, int32_t length);
+// The received stream: a first piece opens it, each piece feeds it, the last closes it.
+void SD_StartIncomingSound();
+void SD_UpdateIncomingSound(const byte* ptr, int32_t length);
+void SD_StopIncomingSound();
+// The demand-feed function of the playback voice, called by the mixer with the sound lock held:
+// the next 256 bytes of the ring, or no block.
+void SD_UpdatePlaybackSound(const uint8_t** ptr, uint32_t* length);
+// The diagnostic position value of the recording block function.
+extern int32_t whereami;
+
 // Whether some player records; every machine keeps the same answer from the commands.
 void SD_SetRecordingActive();
 void SD_ClearRecordingActive();

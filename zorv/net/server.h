@@ -14,6 +14,17 @@ namespace zorv {
 void SendPacket(std::span<const byte> pkt, int32_t dest);
 // Handles every packet that has arrived.
 void CheckForPacket();
+// One received packet from player `src`. A packet that is malformed, comes from a player that
+// may not send it, or carries a command already taken in or out of reach is dropped.
+void ProcessPacket(std::span<const byte> pkt, int32_t src);
+// Writes a packet to every player still in the game.
+void BroadcastServerPacket(std::span<const byte> pkt);
+// A peer's command, stored as it arrived.
+void AddModemSubPacket(std::span<const byte> incoming);
+// A set-the-clock packet.
+void ProcessSyncTimePacket(std::span<const byte> pkt);
+// The relay server must go back to waiting for a new game.
+extern boolean restartgame;
 // Asks `dest` again for `numtics` commands from `time` on.
 void RequestPacket(int32_t time, int32_t dest, int32_t numtics);
 // The server builds and sends the packets that are due.
@@ -23,6 +34,8 @@ void ProcessServer();
 extern std::array<COM_CheckSyncType, MAXPLAYERS> PlayerSync;
 // A sync check command of the last check's time has been executed for player `src`.
 void ProcessSyncCheckPacket(std::span<const byte> pkt, int32_t src);
+// Sends this machine's values of the last sync check as a command of its own.
+void SendSyncCheckPacket();
 
 // A relay server's whole life.
 [[noreturn]] void ServerLoop();

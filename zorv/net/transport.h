@@ -28,6 +28,30 @@ struct zorvcom_t {
 // Null until InitZorvNET made it.
 extern zorvcom_t* zorvcom;
 
+// What moves the staged packets between the machines. Player p is node p + 1 on a server; a
+// client reaches its server as node 1.
+class Transport {
+public:
+    virtual ~Transport() = default;
+    // Fills in the block for the game about to be played: a client's consoleplayer (its player
+    // number + 1) and the block's numplayers. A server waits here for its players.
+    virtual void Start(zorvcom_t& block) = 0;
+    // Delivers the block's datalength bytes of data to node remotenode.
+    virtual void Send(const zorvcom_t& block) = 0;
+    // One received packet with its CRC into data and datalength, its source in remotenode
+    // (the sender's player number on a server, 1 on a client); false when none waits. Only
+    // datagrams of the machines that joined the game are delivered.
+    virtual bool Receive(zorvcom_t& block) = 0;
+};
+
+// The transport that InitZorvNET uses; when none is set, it opens the UDP transport that the
+// command line asks for.
+void SetTransport(Transport* transport);
+void TransportSend(const zorvcom_t& block);
+bool TransportReceive(zorvcom_t& block);
+
+constexpr int32_t DEFAULTPORT = 27420;
+
 // Once, while the command line is read with the word net: makes the block from the words
 // that follow it.
 void InitZorvNET();

@@ -91,6 +91,27 @@ uint32_t Ticks();
 // instead of spinning. The scripted host advances its virtual clock instead.
 void Sleep(uint32_t milliseconds);
 
+// Network ----------------------------------------------------------------------------------
+
+// UDP over IPv4, never blocking. Hosts and ports are in the machine's own byte order.
+struct NetAddress {
+    uint32_t host = 0;  // 0: every interface
+    uint16_t port = 0;  // 0: any free port
+};
+inline bool operator==(const NetAddress& a, const NetAddress& b) {
+    return a.host == b.host && a.port == b.port;
+}
+// Looks a host name or dotted address up; false when it is unknown.
+bool ResolveHost(const char* name, NetAddress& address);
+// A socket bound to `address`; -1 when it cannot be had (the port is in use, say).
+int OpenSocket(const NetAddress& address);
+void CloseSocket(int socket);
+// Sends one datagram; false when it could not be sent.
+bool SendDatagram(int socket, const NetAddress& to, const uint8_t* data, int length);
+// Takes one waiting datagram into `buffer` (longer ones are cut): its length, or -1 when none
+// waits.
+int ReceiveDatagram(int socket, NetAddress& from, uint8_t* buffer, int size);
+
 // Calendar and environment -----------------------------------------------------------------
 
 struct Calendar {
