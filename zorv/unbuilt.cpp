@@ -82,22 +82,17 @@ namespace zorv {
 void ShowBattleOptions(boolean, int32_t, int32_t) {}
 void DrawPlayers() {}
 // The live-voice recording of this machine, and who records.
-void IN_FullScreenToggled() {}
-CommandRingNeeds LevelZoneCommandRings() {
-    return {};
+boolean SD_StartRecordingSound() {
+    return false;
+}
+void SD_StopRecordingSound() {}
+void SD_SetRecordingActive() {}
+void SD_ClearRecordingActive() {}
+boolean SD_RecordingActive() {
+    return false;
 }
 
-CrosshairView CrosshairGameView() {
-    return {};
-}
-ShadeRange FadeShadeRange() {
-    return {};
-}
-int32_t DrawFadeFrame(ShadeRange) {
-    return 1;
-}
 
-void PreCacheSoundLump(int32_t, int32_t, int32_t) {}
 
 // The renderer's neighbours: the status bar, the frame, the visible-object list and the
 // colour-map row, and the level-object tables that the caster reads.
@@ -116,17 +111,23 @@ constexpr std::array<std::array<int32_t, N>, N> StepsBetween() {
     return t;
 }
 }  // namespace
-int32_t LevelSky() {
-    return 0;
+bool SD_SoundDataReady() {
+    return false;
 }
-int32_t FrameTics() {
-    return 1;
+int32_t SD_GetSoundData(std::span<byte>) {
+    return SD_NOSOUNDDATA;
 }
-void ChangeWeaponScale(int32_t) {}
+void ProcessSoundAndDeltaPacket(std::span<const byte>, int32_t) {}
+void ProcessRizaveDadudidi(std::span<const byte>) {}
+void SendPacket(std::span<const byte>, int32_t) {}
+void CheckForPacket() {}
+void RequestPacket(int32_t, int32_t, int32_t) {}
+void ProcessServer() {}
+std::array<COM_CheckSyncType, MAXPLAYERS> PlayerSync;
+void ProcessSyncCheckPacket(std::span<const byte>, int32_t) {}
 void QueueLetterInput() {}
 void DrawKills(boolean) {}
 ModemMessage MSG{};
-void ResetFrameClock(int32_t) {}
 // The state records of the full table: each stays where it is, the respawn returns to standing
 // and an explosion vanishes.
 const statetype s_serialdog = {1, 0, 0, T_Player, SF_DOGSTATE, &s_serialdog};
@@ -140,12 +141,9 @@ const statetype s_remoteguts12 = {0, 0, 0, T_Player, 0, &s_remoteguts12};
 const statetype s_deadwait = {0, 0, 0, nullptr, 0, &s_deadwait};
 const statetype s_gutwait = {0, 0, 0, nullptr, 0, &s_gutwait};
 const statetype s_itemspawn1 = {0, -1, 0, nullptr, 0, nullptr};
-boolean LevelFog() {
-    return fog != 0;
-}
 // Level objects not built yet.
 // The play state, the areas and the frame clock, until their modules are in.
-void ShowPushWallEscape() {}
+zorvcom_t* zorvcom;
 
 // The level set-up's callees and the level tables they fill.
 void RespawnEluder() {}
@@ -168,6 +166,15 @@ void ScanForSavedGames() {}
 void DeleteSavedGameSlot(int32_t) {}
 void QuickSaveGame() {}
 void UndoQuickSaveGame() {}
+void ComSetTime() {}
+void SetupGameMaster() {}
+void SetupGamePlayer() {}
+void ServerLoop() {
+    for (;;) platform::Sleep(1000);
+}
+void SyncToServer() {}
+void CheckForSyncCheck() {}
+void InitZorvNET() {}
 void DoEndCinematic() {}
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "base/audio_lock.h"
-#include "base/upcalls.h"
 #include "base/errors.h"
+#include "base/upcalls.h"
 #include "support/fatal.h"
 
 namespace zorv {

@@ -6,6 +6,7 @@
 #include "state/settings.h"
 #include "state/switches.h"
 #include "world/tile_codes.h"
+#include "world/upcalls.h"
 
 namespace zorv {
 
@@ -35,6 +36,10 @@ SoundListener LocalListener() {
 
 int32_t LevelSongIndex() {
     return GetSongForLevel();
+}
+
+void PreCacheSoundLump(int32_t lump, int32_t level, int32_t type) {
+    PreCacheLump(lump, level, type);
 }
 
 bool SongHoliday() {

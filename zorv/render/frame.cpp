@@ -39,7 +39,7 @@
 
 namespace zorv {
 
-int32_t tics;
+int32_t tics = 1;  // a frame takes at least one tic
 volatile int32_t oldtime;
 int32_t weaponbobx, weaponboby;
 int32_t transparentlevel;
