@@ -82,15 +82,6 @@ namespace zorv {
 void ShowBattleOptions(boolean, int32_t, int32_t) {}
 void DrawPlayers() {}
 // The live-voice recording of this machine, and who records.
-boolean SD_StartRecordingSound() {
-    return false;
-}
-void SD_StopRecordingSound() {}
-void SD_SetRecordingActive() {}
-void SD_ClearRecordingActive() {}
-boolean SD_RecordingActive() {
-    return false;
-}
 
 
 
@@ -111,20 +102,6 @@ constexpr std::array<std::array<int32_t, N>, N> StepsBetween() {
     return t;
 }
 }  // namespace
-bool SD_SoundDataReady() {
-    return false;
-}
-int32_t SD_GetSoundData(std::span<byte>) {
-    return SD_NOSOUNDDATA;
-}
-void ProcessSoundAndDeltaPacket(std::span<const byte>, int32_t) {}
-void ProcessRizaveDadudidi(std::span<const byte>) {}
-void SendPacket(std::span<const byte>, int32_t) {}
-void CheckForPacket() {}
-void RequestPacket(int32_t, int32_t, int32_t) {}
-void ProcessServer() {}
-std::array<COM_CheckSyncType, MAXPLAYERS> PlayerSync;
-void ProcessSyncCheckPacket(std::span<const byte>, int32_t) {}
 void QueueLetterInput() {}
 void DrawKills(boolean) {}
 ModemMessage MSG{};
@@ -143,7 +120,6 @@ const statetype s_gutwait = {0, 0, 0, nullptr, 0, &s_gutwait};
 const statetype s_itemspawn1 = {0, -1, 0, nullptr, 0, nullptr};
 // Level objects not built yet.
 // The play state, the areas and the frame clock, until their modules are in.
-zorvcom_t* zorvcom;
 
 // The level set-up's callees and the level tables they fill.
 void RespawnEluder() {}
@@ -166,15 +142,6 @@ void ScanForSavedGames() {}
 void DeleteSavedGameSlot(int32_t) {}
 void QuickSaveGame() {}
 void UndoQuickSaveGame() {}
-void ComSetTime() {}
-void SetupGameMaster() {}
-void SetupGamePlayer() {}
-void ServerLoop() {
-    for (;;) platform::Sleep(1000);
-}
-void SyncToServer() {}
-void CheckForSyncCheck() {}
-void InitZorvNET() {}
 void DoEndCinematic() {}
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.
