@@ -80,7 +80,6 @@
 namespace zorv {
 // The loading screen's battle summary and roster.
 void ShowBattleOptions(boolean, int32_t, int32_t) {}
-void DrawPlayers() {}
 // The live-voice recording of this machine, and who records.
 
 
@@ -103,7 +102,6 @@ constexpr std::array<std::array<int32_t, N>, N> StepsBetween() {
 }
 }  // namespace
 void QueueLetterInput() {}
-void DrawKills(boolean) {}
 ModemMessage MSG{};
 // The state records of the full table: each stays where it is, the respawn returns to standing
 // and an explosion vanishes.
