@@ -129,17 +129,6 @@ void BattleGamePlayerSetup(int32_t) {}
 void DrawBattleModeName(int32_t) {}
 void CP_CaptureTheMorvekError() {}
 void CP_TeamPlayErrorMessage() {}
-int32_t quicksaveslot = -1;
-boolean CP_LoadGame(int32_t, int32_t) {
-    return false;
-}
-boolean CP_SaveGame() {
-    return false;
-}
-void ScanForSavedGames() {}
-void DeleteSavedGameSlot(int32_t) {}
-void QuickSaveGame() {}
-void UndoQuickSaveGame() {}
 void DoEndCinematic() {}
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.

@@ -30,11 +30,13 @@
 #include "input/clock.h"
 #include "input/keyboard.h"
 #include "level/setup.h"
+#include "menus/load_save.h"
 #include "menus/menu_board.h"
 #include "net/game_kind.h"
 #include "player/player_state.h"
 #include "render/view.h"
 #include "state/game_state.h"
+#include "state/messages.h"
 #include "state/play_state.h"
 #include "state/settings.h"
 #include "state/setup_files.h"
@@ -386,6 +388,28 @@ TEST_F(SavedGameTest, AFailedWriteKeepsTheEarlierSave) {
     gamestorage_t loaded{};
     EXPECT_TRUE(LoadTheGame(6, &loaded));
     EXPECT_STREQ(loaded.message, "earlier");
+}
+
+// F6 saves over the slot and keeps its old file; the undo puts the old file back.
+TEST_F(SavedGameTest, QuickSaveKeepsTheOldGameForTheUndo) {
+    InitializeMessages();
+    gamestorage_t game = Header("quick");
+    ASSERT_TRUE(SaveTheGame(7, &game));
+    const std::vector<uint8_t> before = Read(Slot(7));
+    Play(30);
+    ScanForSavedGames();
+    quicksaveslot = 7;
+    QuickSaveGame();
+    bool saved = false;
+    for (const messagetype& m : Messages)
+        saved = saved || (m.active && std::string(m.Text()) == "Game Saved: quick");
+    EXPECT_TRUE(saved);
+    const std::vector<uint8_t> after = Read(Slot(7));
+    EXPECT_NE(after, before);
+    EXPECT_EQ(Read(dir.Path("zorvgamf.zor")), before);
+    UndoQuickSaveGame();
+    EXPECT_EQ(Read(Slot(7)), before);
+    quicksaveslot = -1;
 }
 
 }  // namespace
