@@ -310,6 +310,7 @@ void SpawnDoor(int32_t tilex, int32_t tiley, int32_t lock, int32_t texture) {
         Error("Illegal door value encountered\n");
     const DoorLook& look = kDoorLooks[texture];
     auto* door = static_cast<doorobj_t*>(Z_LevelMalloc(sizeof(doorobj_t), PU_LEVELSTRUCT, nullptr));
+    if (door == nullptr) Error("SpawnDoor: Failed on allocation of door %d ", doornum);
     *door = {};
     door->which = DOOR;
     door->tilex = static_cast<byte>(tilex);

@@ -16,9 +16,10 @@ namespace {
 constexpr int32_t STATIC_PRECACHELEVEL = 154;
 constexpr int32_t ROTATING_VIEWS = 8;
 
-// A run of sprites from `first` to `last`, both included.
+// A run of sprites from `first` to `last`, both included, at the statics' cache level.
 void Group(int32_t first, int32_t last) {
-    PreCacheGroup(shapestart + first, shapestart + last, CACHE_SPRITE);
+    for (int32_t i = first; i <= last; i++)
+        PreCacheLump(shapestart + i, STATIC_PRECACHELEVEL, CACHE_SPRITE);
 }
 
 struct Run {
