@@ -101,8 +101,6 @@ constexpr std::array<std::array<int32_t, N>, N> StepsBetween() {
     return t;
 }
 }  // namespace
-void QueueLetterInput() {}
-ModemMessage MSG{};
 // The state records of the full table: each stays where it is, the respawn returns to standing
 // and an explosion vanishes.
 const statetype s_serialdog = {1, 0, 0, T_Player, SF_DOGSTATE, &s_serialdog};
@@ -133,8 +131,6 @@ void DoEndCinematic() {}
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.
 
-char LetterQueue[32];
-int32_t LastLetter = 0;
 int32_t CP_LevelSelectionMenu() {
     return -1;
 }

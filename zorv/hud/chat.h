@@ -22,4 +22,16 @@ extern ModemMessage MSG;
 extern char LetterQueue[32];
 extern int32_t LastLetter;
 
+// On every poll of the controls: typed characters go into LetterQueue and, while the input line
+// is open, into the line or the recipient choice.
+void QueueLetterInput();
+// Adds `c` before the cursor of the input line in message slot `num`.
+void UpdateModemMessage(int32_t num, char c);
+// Removes the character before the cursor.
+void ModemMessageDeleteChar(int32_t num);
+// Posts the recipient list below the input line.
+void DrawPlayerSelectionMenu();
+// Sends (or with `send` false cancels) the message and removes the input line.
+void FinishModemMessage(int32_t num, boolean send);
+
 }  // namespace zorv
