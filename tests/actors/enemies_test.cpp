@@ -208,6 +208,61 @@ TEST_F(Arena, KillingTheLastKeyActorStartsTheTimerOnce) {
     EXPECT_EQ(timers(), 1);
 }
 
+// The snake has no death state of its own: a part killed by a blast ends as the snake does,
+// the head in its death frames and a body segment in an explosion that cuts the tail off.
+TEST_F(Arena, ASnakePartKilledByABlastEndsAsASnakePart) {
+    objtype* head = Spawn(highguardobj);
+    objtype* seg = Spawn(highguardobj);
+    head->obclass = seg->obclass = b_darksnakeobj;
+    head->whatever = seg;
+    seg->target = head;
+    SNAKEHEAD = head;
+    SNAKEEND = seg;
+    const int32_t speed = head->speed;
+
+    DamageThing(seg, 5000);
+    Collision(seg, p, 0, 0);
+    EXPECT_EQ(seg->state, &s_explosion1);
+    EXPECT_EQ(head->whatever, nullptr);
+    EXPECT_EQ(SNAKEEND, head);
+    EXPECT_EQ(head->speed, speed + 0x500);
+
+    DamageThing(head, 5000);
+    Collision(head, p, 0, 0);
+    EXPECT_EQ(head->state, &s_darkmonkheaddie1);
+    EXPECT_NE(EXPLOSIONS, nullptr);
+    SNAKEHEAD = SNAKEEND = EXPLOSIONS = nullptr;
+}
+
+// A body that stops in mid-air, away from platforms, bursts at full gib speed and leaves no
+// static; its gibs keep no link to the actor that is about to go.
+TEST_F(Arena, ABodyStoppedInMidAirBurstsIntoFullSpeedGibs) {
+    objtype* g = Spawn(overpatrolobj);
+    g->z = nominalheight - 40;
+    g->flags |= FL_DYING;
+    NewState(g, &s_opdead);
+    const int32_t seed = GetRNGindex();
+    ActorDeath(g);
+    std::vector<int32_t> burst;
+    for (objtype* o = g->next; o != nullptr; o = o->next) {
+        EXPECT_EQ(o->whatever, nullptr);
+        burst.push_back(o->momentumx);
+    }
+    EXPECT_EQ(static_cast<int32_t>(burst.size()), gamestate.difficulty + 10);
+    EXPECT_EQ(actorat[kEnemyX][kEnemyY], nullptr);
+    EXPECT_EQ(FIRSTSTAT, nullptr);
+
+    // The same throw from a standing source, drawn from the same numbers.
+    objtype* source = Spawn(overpatrolobj);
+    source->z = nominalheight - 40;
+    objtype* before = LASTACTOR;
+    SetRNGindex(seed);
+    SpawnParticles(source, 13, gamestate.difficulty + 10);
+    std::vector<int32_t> thrown;
+    for (objtype* o = before->next; o != nullptr; o = o->next) thrown.push_back(o->momentumx);
+    EXPECT_EQ(burst, thrown);
+}
+
 TEST_F(Arena, ABlitzGuardNeverCountsAsAKeyActorKill) {
     objtype* g = Spawn(highguardobj);
     g->obclass = blitzguardobj;
@@ -216,7 +271,6 @@ TEST_F(Arena, ABlitzGuardNeverCountsAsAKeyActorKill) {
     KillActor(g);
     EXPECT_EQ(MISCVARS->KEYACTORSLEFT, 1);
 }
-
 
 // A crowded level at the highest violence, every enemy gibbed with the largest showers among
 // the level's statics and bodies, stays within the level zone.

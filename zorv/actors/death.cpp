@@ -97,7 +97,12 @@ void RaiseBurst(objtype* before) {
 }
 
 // A class without a death state, the wall gun, is blown apart: an explosion takes its place.
+// A snake part has its own end, which taking it out of play starts.
 void BlowUp(objtype* ob) {
+    if (ob->obclass == b_darksnakeobj) {
+        KillActor(ob);
+        return;
+    }
     SpawnInertActor(ob->x, ob->y, ob->z);
     NewState(new_, &s_explosion1);
     KillActor(ob);
@@ -300,7 +305,11 @@ void ActorDeath(objtype* ob) {
     TurnActorIntoSprite(ob);
     statobj_t* body = LASTSTAT;
     if (body != nullptr && body->z < nominalheight && !BodyRestsHere(body->tilex, body->tiley)) {
-        SpawnSlowParticles(13, gamestate.difficulty + 10, body->x, body->y, body->z);
+        objtype* before = BurstStart();
+        SpawnParticles(ob, 13, gamestate.difficulty + 10);
+        // The actor goes at the end of this tic; its gibs must not point at it.
+        for (objtype* p = before != nullptr ? before->next : FIRSTACTOR; p != nullptr; p = p->next)
+            if (p->whatever == ob) p->whatever = nullptr;
         if (actorat[body->tilex][body->tiley] == body) actorat[body->tilex][body->tiley] = nullptr;
         RemoveStatic(body);
     }
