@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "menus/menu_fixture.h"
 #include "net/game_kind.h"
@@ -106,6 +108,19 @@ TEST_F(ControlPanelTest, EscapeInTheMainMenuAsksToQuitAndNoStays) {
     Type({KEY_ESCAPE, platform::KEY_n, platform::KEY_b, KEY_RETURN});
     EXPECT_EQ(CP_MainMenu(), backtodemo);
     EXPECT_FALSE(ranout);
+}
+
+TEST_F(ControlPanelTest, NoToTheQuitQuestionLeavesOnlyTheMainMenu) {
+    SetupMenuBuf();
+    ClearMenuBuf();
+    DrawMainMenu();
+    DrawLargeMenuCursor(MainItems.x, MainItems.y + MainItems.curpos * 14 - 2);
+    const std::vector<byte> menu(menubuf, menubuf + MENUBUFSIZE);
+    Type({platform::KEY_n});
+    CP_Quit(0);
+    EXPECT_FALSE(ranout);
+    EXPECT_TRUE(std::equal(menu.begin(), menu.end(), menubuf));
+    ShutdownMenuBuf();
 }
 
 TEST_F(ControlPanelTest, QuittingEndsTheProgramWithStatusZero) {

@@ -80,6 +80,13 @@ TEST_F(OptionsTest, WithoutAMouseItCannotBeEnabled) {
     EXPECT_FALSE(mouseenabled);
 }
 
+TEST_F(OptionsTest, LeavingTheCustomisePageShowsTheControlsPageAgain) {
+    Type({KEY_ESCAPE});
+    CP_Custom(0);
+    EXPECT_FALSE(ranout);
+    EXPECT_STREQ(titlestring, "Options");
+}
+
 TEST_F(OptionsTest, TheUserOptionsToggleTheirSettings) {
     fulllight = 0;
     BobbinOn = true;

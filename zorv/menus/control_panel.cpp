@@ -10,6 +10,7 @@
 #include "gfx/palette.h"
 #include "gfx/pictures.h"
 #include "gfx/video.h"
+#include "input/devices.h"
 #include "input/joystick.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
@@ -194,6 +195,7 @@ void ControlPanel(int32_t scancode) {
             AskEndGame();
             break;
         case sc_F9:
+            loadsavesound = true;
             LastScan = 0;
             Keyboard[sc_F9] = false;
             CP_LoadGame(1, 0);
@@ -214,6 +216,7 @@ void ControlPanel(int32_t scancode) {
         inmenu = false;
         fizzlein = true;
     }
+    loadsavesound = false;
 }
 
 void SetUpControlPanel() {
@@ -247,6 +250,10 @@ void CleanUpControlPanel() {
     int32_t dx = 0, dy = 0;
     if (joystickenabled) INL_GetJoyDelta(joystickport, &dx, &dy);
     if (mouseenabled) INL_GetMouseDelta(&dx, &dy);
+    if (cybermanenabled) {
+        SWIFT_3DStatus status{};
+        SWIFT_Get3DStatus(&status);
+    }
     RefreshPause = true;
 }
 
@@ -351,6 +358,8 @@ void CP_Quit(int32_t which) {
         QuitGame();
     }
     if (which != -1) {
+        // The box is gone with the answer.
+        ClearMenuBuf();
         DrawMainMenu();
         DrawLargeMenuCursor(MainItems.x, MainItems.y + MainItems.curpos * 14 - 2);
         RefreshMenuBuf(0);

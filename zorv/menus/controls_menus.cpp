@@ -470,6 +470,8 @@ void CP_Custom(int32_t) {
     DrawCustomMenu();
     while (HandleMenu(&CustomItems, CustomMenu, nullptr) != MENU_ESCAPED) {
     }
+    // Escape on this page leaves CSTactive at -1, so the controls page is put back here.
+    DrawCtlScreen();
 }
 
 void DrawCustomKeyboard() {
