@@ -113,7 +113,6 @@ void BattleGamePlayerSetup(int32_t) {}
 void DrawBattleModeName(int32_t) {}
 void CP_CaptureTheMorvekError() {}
 void CP_TeamPlayErrorMessage() {}
-void DoEndCinematic() {}
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.
 

@@ -195,6 +195,7 @@ void FinishLevel() {
     LevelCompleted(playstate);
     const int32_t next = GetNextMap(player->tilex, player->tiley);
     demoplayback = false;
+    if (next == -1) finaleggsdestroyed = DestroyedAllEggs();
     FreeLevelMemory();
     if (next == -1) {
         playstate = ex_gameover;
