@@ -10,7 +10,7 @@
 #     # expect-differ: a b              the run leaves two files that differ
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-foreach(name VESPRIN.WAD VESPRIN.ZVL VESPRIN.ZVC REMOTE1.ZVS)
+foreach(name VESPRIN.WAD VESPRIN.ZVL VESPRIN.ZVC REMOTE1.ZVS DEMO1_3.DMO)
     if(EXISTS ${DATA}/${name})
         file(CREATE_LINK ${DATA}/${name} ${WORK}/${name} SYMBOLIC)
     endif()

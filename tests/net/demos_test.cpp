@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -151,6 +152,25 @@ TEST_F(Demos, ADamagedDemoIsAClearError) {
     badstate[92] = 200;  // no such map
     Write("DEMO1_2.DMO", badstate);
     EXPECT_FATAL(LoadDemo(1), "damaged game state");
+}
+
+// The title loop's demo in the stand-in data set loads and plays to its end.
+TEST_F(Demos, TheStandInDemoPlaysThrough) {
+    const char* data = std::getenv("ZORV_DATA");
+    if (data == nullptr) GTEST_SKIP() << "ZORV_DATA names no data set";
+    Write("DEMO1_3.DMO", Read(std::string(data) + "/DEMO1_3.DMO"));
+    ASSERT_TRUE(DemoExists(1));
+    LoadDemo(1);
+    SetupDemo();
+    EXPECT_EQ(gamestate.mapon, 0);
+    EXPECT_EQ(gamestate.violence, 3);
+    int32_t moves = 0;
+    for (controlupdatetime = 20; GetNextDemoTime() == controlupdatetime; controlupdatetime++) {
+        AddDemoCmd();
+        moves++;
+    }
+    EXPECT_EQ(playstate, ex_demodone);
+    EXPECT_GT(moves, 35 * 10);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ void AddSoundsAndSongs(Archive& archive, const Paths& paths);
 // The level files and the taunt set, written beside the archive.
 void WriteLevels(const Paths& paths);
 void WriteTaunts(const Paths& paths);
+// The title loop's demos, from the moves in data/demos.
+void WriteDemos(const Paths& paths);
 
 // Contact sheets of the archive's pictures, one image file a group, into `dir`.
 void WriteSheets(const Archive& archive, const std::string& dir);

@@ -38,6 +38,7 @@ int Run(int argc, char* argv[]) {
     archive.Write(paths.out + "/VESPRIN.WAD");
     WriteLevels(paths);
     WriteTaunts(paths);
+    WriteDemos(paths);
     if (!sheets.empty()) {
         std::filesystem::create_directories(sheets, error);
         if (error) Fatal("Cannot create " + sheets + ": " + error.message());
