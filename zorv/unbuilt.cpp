@@ -1,5 +1,5 @@
-// Bodies of calls whose modules are not written yet. Each is removed when its module exists.
-#include <cstdlib>
+// Bodies of calls whose modules are not written yet. Each is removed when its
+// module exists.
 #include "actors/bosses/dark_snake.h"
 #include "actors/bosses/robot_boss.h"
 #include "actors/damage.h"
@@ -76,36 +76,35 @@
 #include "world/spawn_locations.h"
 #include "world/statics.h"
 #include "world/upcalls.h"
+#include <cstdlib>
 
 namespace zorv {
 // The loading screen's battle summary and roster.
 void ShowBattleOptions(boolean, int32_t, int32_t) {}
 // The live-voice recording of this machine, and who records.
 
-
-
-// The renderer's neighbours: the status bar, the frame, the visible-object list and the
-// colour-map row, and the level-object tables that the caster reads.
+// The renderer's neighbours: the status bar, the frame, the visible-object list
+// and the colour-map row, and the level-object tables that the caster reads.
 
 // Actors, player, battle and commands: callees of later work.
-// Hazards' and bosses' callees in the enemies, sight, spawning, damage and missiles.
+// Hazards' and bosses' callees in the enemies, sight, spawning, damage and
+// missiles.
 namespace {
 template <int N>
 constexpr std::array<std::array<int32_t, N>, N> StepsBetween() {
-    std::array<std::array<int32_t, N>, N> t{};
-    for (int a = 0; a < N; a++)
-        for (int b = 0; b < N; b++) {
-            int d = (a - b + N) % N;
-            t[a][b] = d > N / 2 ? N - d : d;
-        }
-    return t;
+  std::array<std::array<int32_t, N>, N> t{};
+  for (int a = 0; a < N; a++)
+    for (int b = 0; b < N; b++) {
+      int d = (a - b + N) % N;
+      t[a][b] = d > N / 2 ? N - d : d;
+    }
+  return t;
 }
-}  // namespace
+} // namespace
 // Level objects not built yet.
 // The play state, the areas and the frame clock, until their modules are in.
 
 // The level set-up's callees and the level tables they fill.
-void RespawnEluder() {}
 
 // The game flow's callees.
 void CP_BattleModes(int32_t) {}
@@ -114,23 +113,9 @@ void DrawBattleModeName(int32_t) {}
 void CP_CaptureTheMorvekError() {}
 void CP_TeamPlayErrorMessage() {}
 
-// The renderer's callees of the status bar, the messages, the screen effects and the menus.
+// The renderer's callees of the status bar, the messages, the screen effects
+// and the menus.
 
-int32_t CP_LevelSelectionMenu() {
-    return -1;
-}
+int32_t CP_LevelSelectionMenu() { return -1; }
 
-
-
-// Placeholder state records of the families not written yet, so that the state table
-// links; each family's owner replaces its records here with the real ones.
-const statetype s_collectorwander8{}, s_collectorwander7{}, s_collectorwander6{},
-    s_collectorwander5{}, s_collectorwander4{}, s_collectorwander3{}, s_collectorwander2{},
-    s_collectorwander1{}, s_collectorfdoor8{}, s_collectorfdoor7{}, s_collectorfdoor6{},
-    s_collectorfdoor5{}, s_collectorfdoor4{}, s_collectorfdoor3{}, s_collectorfdoor2{},
-    s_collectorfdoor1{}, s_quibbwander7{}, s_quibbwander6{}, s_quibbwander5{}, s_quibbwander4{},
-    s_quibbwander3{}, s_quibbwander2{}, s_quibbwander1{}, s_quibbwanderdoor7{},
-    s_quibbwanderdoor6{}, s_quibbwanderdoor5{}, s_quibbwanderdoor4{}, s_quibbwanderdoor3{},
-    s_quibbwanderdoor2{}, s_quibbwanderdoor1{};
-
-}  // namespace zorv
+} // namespace zorv

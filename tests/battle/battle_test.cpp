@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "actors/actor.h"
 #include "battle/battle.h"
 #include "battle/teams.h"
 #include "level/map_objects.h"
@@ -7,6 +8,8 @@
 #include "player/player_state.h"
 #include "state/game_state.h"
 #include "state/settings.h"
+#include "support/actor_world.h"
+#include "world/spawn_locations.h"
 
 namespace zorv {
 namespace {
@@ -264,6 +267,10 @@ TEST_F(Battle, CollectorEndsWhenTheItemsAreGone) {
 }
 
 TEST_F(Battle, ChasesAndCapturesEndAtTheGoal) {
+    // A chased collector that is caught or shot comes back at a spawn location.
+    test::ActorWorld world(test::kSmallRoom);
+    NUMSPAWNLOCATIONS = 1;
+    SPAWNLOC[0] = {1, 1, 0};
     options.Kills = 2;
     const std::pair<int32_t, battle_event> modes[] = {
         {battle_Eluder, battle_caught_eluder},
@@ -282,6 +289,7 @@ TEST_F(Battle, ChasesAndCapturesEndAtTheGoal) {
         EXPECT_EQ(BATTLE_Points[1], 2);
         EXPECT_EQ(BATTLE_Points[0], 0);
     }
+    NUMSPAWNLOCATIONS = 0;
 }
 
 TEST_F(Battle, ShutdownReturnsToASinglePlayer) {
