@@ -106,6 +106,7 @@ protected:
         colormap = shades.data();
         tinyfont = &blankfont;
         BATTLEMODE = false;
+        levelinmemory = true;
         gamestate = gametype{};
         gamestate.episode = 1;
         PLAYERSTATE[0] = playertype{};
@@ -126,6 +127,7 @@ protected:
         tinyfont = nullptr;
         player = nullptr;
         BATTLEMODE = false;
+        levelinmemory = false;
         StatusBar = 0;
         MessagesEnabled = true;
         page1start = bufferofs = nullptr;

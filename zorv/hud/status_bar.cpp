@@ -512,6 +512,8 @@ void DrawStats() {
 }
 
 void DrawPlayScreen(boolean bufferofsonly) {
+    // The bar's pictures are the level's, freed with it: with no level there is no bar.
+    if (!levelinmemory) return;
     Target target(bufferofsonly);
     if (TopBar()) DrawTopFrame();
     if (BATTLEMODE) DrawKills(true);
