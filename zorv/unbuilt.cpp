@@ -1,5 +1,5 @@
-// Bodies of calls whose modules are not written yet. Each is removed when its
-// module exists.
+// Bodies of calls whose modules are not written yet. Each is removed when its module exists.
+#include <cstdlib>
 #include "actors/bosses/dark_snake.h"
 #include "actors/bosses/robot_boss.h"
 #include "actors/damage.h"
@@ -76,31 +76,29 @@
 #include "world/spawn_locations.h"
 #include "world/statics.h"
 #include "world/upcalls.h"
-#include <cstdlib>
 
 namespace zorv {
 // The loading screen's battle summary and roster.
 void ShowBattleOptions(boolean, int32_t, int32_t) {}
 // The live-voice recording of this machine, and who records.
 
-// The renderer's neighbours: the status bar, the frame, the visible-object list
-// and the colour-map row, and the level-object tables that the caster reads.
+// The renderer's neighbours: the status bar, the frame, the visible-object list and the
+// colour-map row, and the level-object tables that the caster reads.
 
 // Actors, player, battle and commands: callees of later work.
-// Hazards' and bosses' callees in the enemies, sight, spawning, damage and
-// missiles.
+// Hazards' and bosses' callees in the enemies, sight, spawning, damage and missiles.
 namespace {
 template <int N>
 constexpr std::array<std::array<int32_t, N>, N> StepsBetween() {
-  std::array<std::array<int32_t, N>, N> t{};
-  for (int a = 0; a < N; a++)
-    for (int b = 0; b < N; b++) {
-      int d = (a - b + N) % N;
-      t[a][b] = d > N / 2 ? N - d : d;
-    }
-  return t;
+    std::array<std::array<int32_t, N>, N> t{};
+    for (int a = 0; a < N; a++)
+        for (int b = 0; b < N; b++) {
+            int d = (a - b + N) % N;
+            t[a][b] = d > N / 2 ? N - d : d;
+        }
+    return t;
 }
-} // namespace
+}  // namespace
 // Level objects not built yet.
 // The play state, the areas and the frame clock, until their modules are in.
 
@@ -113,9 +111,10 @@ void DrawBattleModeName(int32_t) {}
 void CP_CaptureTheMorvekError() {}
 void CP_TeamPlayErrorMessage() {}
 
-// The renderer's callees of the status bar, the messages, the screen effects
-// and the menus.
+// The renderer's callees of the status bar, the messages, the screen effects and the menus.
 
-int32_t CP_LevelSelectionMenu() { return -1; }
+int32_t CP_LevelSelectionMenu() {
+    return -1;
+}
 
-} // namespace zorv
+}  // namespace zorv
