@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "actors/actor.h"
@@ -125,7 +126,7 @@ public:
         int32_t node = block.remotenode;
         if (node == 1 && playing) {
             // A playing server's own player: its packets come straight back to it.
-            loopback.emplace_back(dg.begin() + DATAHEAD, dg.end());
+            pending.push_back({0, {dg.begin() + DATAHEAD, dg.end()}});
             return;
         }
         if (node < 1 || node > static_cast<int32_t>(nodes.size()) || !nodes[node - 1].joined)
@@ -136,9 +137,9 @@ public:
     }
 
     bool Receive(zorvcom_t& block) override {
-        if (!loopback.empty()) {
-            Deliver(block, loopback.front(), 0);
-            loopback.pop_front();
+        if (!pending.empty()) {
+            Deliver(block, pending.front().second, pending.front().first);
+            pending.pop_front();
             return true;
         }
         byte buf[DATAHEAD + MAXCOMBUFFERSIZE + 1];
@@ -241,8 +242,12 @@ private:
             byte buf[DATAHEAD + MAXCOMBUFFERSIZE + 1];
             NetAddress from;
             int n = platform::ReceiveDatagram(sock, from, buf, sizeof buf);
+            int32_t node = n < 0 ? -1 : NodeOf(from, n, buf);
             if (n == JOINSIZE && buf[0] == DG_JOIN)
                 Admit(from, Get32(buf + 1), block);
+            else if (node > 0 && n <= DATAHEAD + MAXCOMBUFFERSIZE)
+                // The players who are in may already speak; what they say waits for the game.
+                pending.push_back({node - 1, {buf + DATAHEAD, buf + n}});
             else if (n < 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -292,7 +297,8 @@ private:
     std::vector<Node> nodes;  // by player number
     NetAddress serveraddress;
     uint32_t token = 0;
-    std::deque<std::vector<byte>> loopback;
+    // Packets of this machine's own player, and of players who spoke before everybody was in.
+    std::deque<std::pair<int32_t, std::vector<byte>>> pending;
     std::random_device device;
     std::mt19937 rng{device()};
 };
