@@ -90,13 +90,16 @@ CP_MenuNames NormalKeyNames[kKeyRowCount];
 CP_itemtype NormalKeyMenu[kKeyRowCount];
 CP_iteminfo NormalKeyItems = {74, 17, kKeyRowCount, 0, 16, NormalKeyNames, mn_tinyfont};
 
+// The function list's row that unbinds a button.
+constexpr int32_t bt_nobutton = NOBUTTON;
+
 struct FunctionRow {
     const char* caption;
     char letter;
     int32_t button;
 };
-constexpr FunctionRow kFunctions[] = {
-    {"NONE", 'N', NOBUTTON},
+constexpr FunctionRow controlorder[] = {
+    {"NONE", 'N', bt_nobutton},
     {"LEFT", 'L', di_west},
     {"RIGHT", 'R', di_east},
     {"FORWARD", 'F', di_north},
@@ -118,7 +121,7 @@ constexpr FunctionRow kFunctions[] = {
     {"AUTORUN", 'A', bt_autorun},
     {"MAP", 'M', bt_map},
 };
-constexpr int32_t kFunctionCount = std::size(kFunctions);
+constexpr int32_t kFunctionCount = std::size(controlorder);
 CP_MenuNames ControlNames[kFunctionCount];
 CP_itemtype ControlSelectMenu[kFunctionCount];
 CP_iteminfo ControlSelectItems = {106, 17, kFunctionCount, 0, 16, ControlNames, mn_tinyfont};
@@ -168,8 +171,8 @@ void SetupTables() {
     for (int32_t i = 0; i < kKeyRowCount; i++)
         NormalKeyMenu[i] = {CP_Active, "", kKeyRows[i].letter, DefineKey};
     for (int32_t i = 0; i < kFunctionCount; i++) {
-        std::snprintf(ControlNames[i], MENUNAMELENGTH, "%s", kFunctions[i].caption);
-        ControlSelectMenu[i] = {CP_Active, "", kFunctions[i].letter, nullptr};
+        std::snprintf(ControlNames[i], MENUNAMELENGTH, "%s", controlorder[i].caption);
+        ControlSelectMenu[i] = {CP_Active, "", controlorder[i].letter, nullptr};
     }
 }
 
@@ -188,7 +191,7 @@ void BuildButtonCaptions(CP_MenuNames* names, CP_itemtype* items, int32_t button
 
 int32_t FunctionRowOf(int32_t button) {
     for (int32_t k = 0; k < kFunctionCount; k++)
-        if (kFunctions[k].button == button) return k;
+        if (controlorder[k].button == button) return k;
     return -1;
 }
 
@@ -217,7 +220,7 @@ void DrawButtonPage(const ButtonPage& page) {
             k = 0;
         }
         std::snprintf(page.names[i] + kButtonPrefix, MENUNAMELENGTH - kButtonPrefix, "%s",
-                      kFunctions[k].caption);
+                      controlorder[k].caption);
         const bool padrow = i % (rows / 2) >= 2;
         page.items[i].active = page.gamepad && padrow && !joypadenabled ? CP_Inactive : CP_Active;
     }
@@ -255,7 +258,7 @@ void DefineButton(const ButtonPage& page) {
     DisplayInfo(INFO_MENU);
     FlipMenuBuf();
     const int32_t which = HandleMenu(&ControlSelectItems, ControlSelectMenu, nullptr);
-    if (which >= 0 && which < kFunctionCount) page.bindings[row] = kFunctions[which].button;
+    if (which >= 0 && which < kFunctionCount) page.bindings[row] = controlorder[which].button;
     handlewhich = MENU_SUBPAGE;
 }
 

@@ -68,7 +68,7 @@ constexpr int32_t kBoardBottom = 0x23fff;
 constexpr int32_t kBoardTextureWidth = 0x47fff;
 constexpr int32_t kMaxPlanes = 10;
 std::array<plane_t, kMaxPlanes> planelist;
-int32_t numplanes = 0;
+int32_t planeptr = 0;  // planelist[0] up to here are in use
 
 // A plane as seen from the viewer, nearest first by its greater height.
 struct ViewPlane {
@@ -170,7 +170,7 @@ void GetPoint(const Viewer& v, int32_t x, int32_t y, int32_t& column, int32_t& h
 }
 
 int32_t CalcPlanes(const Viewer& v, std::array<ViewPlane, kMaxPlanes>& out) {
-    for (int32_t i = 0; i < numplanes; i++) {
+    for (int32_t i = 0; i < planeptr; i++) {
         const plane_t& pl = planelist[i];
         ViewPlane& vp = out[i];
         if (SideOfLine(pl.x1, pl.y1, pl.x2, pl.y2, v.x, v.y) < 0) {
@@ -188,7 +188,7 @@ int32_t CalcPlanes(const Viewer& v, std::array<ViewPlane, kMaxPlanes>& out) {
         vp.origheight = pl.origheight;
         vp.key = std::max(vp.h1, vp.h2);
     }
-    return numplanes;
+    return planeptr;
 }
 
 void InterpolatePlane(const ViewPlane& p) {
@@ -287,8 +287,8 @@ void SetBoardPlanes() {
         {kBoardHalfWidth, kBoardBottom, -kBoardHalfWidth, kBoardBottom, kBoardTextureWidth, edge,
          MENUBUFHEIGHT},
     };
-    numplanes = 0;
-    for (const plane_t& p : board) planelist[numplanes++] = p;
+    planeptr = 0;
+    for (const plane_t& p : board) planelist[planeptr++] = p;
 }
 
 void ShowBuffer(int32_t which) {
