@@ -113,6 +113,7 @@ TEST(InitZorvNET, TheWordsOfTheCommandLineDescribeTheBlock) {
         _argc = static_cast<int>(row.words.size());
         _argv = const_cast<char**>(row.words.data());
         quiet = true;
+        ComStarted = false;
         InitZorvNET();
         EXPECT_EQ(zorvcom->consoleplayer, row.consoleplayer) << row.words[2];
         EXPECT_EQ(zorvcom->numplayers, row.numplayers);

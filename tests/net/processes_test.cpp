@@ -56,6 +56,7 @@ void RealTime() {
 
 void JoinGame() {
     quiet = true;
+    ComStarted = false;
     InitZorvNET();
     modemgame = networkgame = true;
     numplayers = zorvcom->numplayers;

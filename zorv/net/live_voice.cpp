@@ -119,17 +119,17 @@ bool SD_SoundDataReady() {
 
 int32_t SD_GetSoundData(std::span<byte> data) {
     AudioLockGuard lock;
-    if (!SD_Started || !Feeder) return SD_NOSOUNDDATA;
+    if (!SD_Started || !Feeder) return rs_nodata;
     if (FeederPointer == RecordingPointer) {
-        if (Recording) return SD_NOSOUNDDATA;
+        if (Recording) return rs_nodata;
         RecordingBuffer = nullptr;
         Feeder = false;
-        return SD_LASTSOUNDDATA;
+        return rs_endsound;
     }
-    int32_t result = SD_MORESOUNDDATA;
+    int32_t result = rs_data;
     if (FeederPointer == -1) {
         FeederPointer = 0;
-        result = SD_FIRSTSOUNDDATA;
+        result = rs_newsound;
     }
     int32_t length = static_cast<int32_t>(std::min(data.size(), size_t{RINGSIZE}));
     CopyOut(RecordingBuffer, FeederPointer, data.data(), length);

@@ -9,11 +9,12 @@
 namespace zorv {
 
 // Results of SD_GetSoundData.
+enum recordstate : int32_t { rs_nodata = 0, rs_newsound = 1, rs_endsound = 2, rs_data = 3 };
 enum : int32_t {
-    SD_NOSOUNDDATA = 0,
-    SD_FIRSTSOUNDDATA = 1,
-    SD_LASTSOUNDDATA = 2,
-    SD_MORESOUNDDATA = 3,
+    SD_NOSOUNDDATA = rs_nodata,
+    SD_FIRSTSOUNDDATA = rs_newsound,
+    SD_LASTSOUNDDATA = rs_endsound,
+    SD_MORESOUNDDATA = rs_data,
 };
 
 // Recorded voice waits to be sent.

@@ -564,22 +564,32 @@ void ProcessSyncCheckPacket(std::span<const byte> pkt, int32_t src) {
     COM_CheckSyncType remote = ReadCheckSync(pkt);
     const COM_CheckSyncType& local = PlayerSync[src];
     const char* name = PLAYERSTATE[src].codename;
-    auto fail = [&](const char* what, int32_t l, int32_t r) {
-        Error(
-            "Player %d is unsynced local %s=%d remote %s=%d\nUnsynced Player x=%x y=%x a=%d "
-            "z=%d name=%s\n",
-            src, what, l, what, r, local.x, local.y, local.angle, local.z, name);
-    };
     if (remote.randomindex != PlayerSync[0].randomindex)
         Error(
             "Player %d is unsynced localindex=%d remoteindex=%d\nUnsynced Player x=%x y=%x "
             "a=%d z=%d name=%s\n",
             src, PlayerSync[0].randomindex, remote.randomindex, local.x, local.y, local.angle,
             local.z, name);
-    if (remote.x != local.x) fail("x", local.x, remote.x);
-    if (remote.y != local.y) fail("y", local.y, remote.y);
-    if (remote.z != local.z) fail("z", local.z, remote.z);
-    if (remote.angle != local.angle) fail("angle", local.angle, remote.angle);
+    if (remote.x != local.x)
+        Error(
+            "Player %d is unsynced local x=%d remote x=%d\nUnsynced Player x=%x y=%x a=%d z=%d "
+            "name=%s\n",
+            src, local.x, remote.x, local.x, local.y, local.angle, local.z, name);
+    if (remote.y != local.y)
+        Error(
+            "Player %d is unsynced local y=%d remote y=%d\nUnsynced Player x=%x y=%x a=%d z=%d "
+            "name=%s\n",
+            src, local.y, remote.y, local.x, local.y, local.angle, local.z, name);
+    if (remote.z != local.z)
+        Error(
+            "Player %d is unsynced local z=%d remote z=%d\nUnsynced Player x=%x y=%x a=%d z=%d "
+            "name=%s\n",
+            src, local.z, remote.z, local.x, local.y, local.angle, local.z, name);
+    if (remote.angle != local.angle)
+        Error(
+            "Player %d is unsynced local angle=%d remote angle=%d\nUnsynced Player x=%x y=%x "
+            "a=%d z=%d name=%s\n",
+            src, local.angle, remote.angle, local.x, local.y, local.angle, local.z, name);
 }
 
 void AddModemSubPacket(std::span<const byte> incoming) {

@@ -320,7 +320,11 @@ bool TransportReceive(zorvcom_t& b) {
     return transport != nullptr && transport->Receive(b);
 }
 
+boolean ComStarted;
+
 void InitZorvNET() {
+    if (ComStarted) return;
+    ComStarted = true;
     NetWords words = ReadNetWords();
     block = std::make_unique<zorvcom_t>();
     *block = zorvcom_t{};

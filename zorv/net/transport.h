@@ -55,5 +55,6 @@ constexpr int32_t DEFAULTPORT = 27420;
 // Once, while the command line is read with the word net: makes the block from the words
 // that follow it.
 void InitZorvNET();
+extern boolean ComStarted;  // InitZorvNET has run
 
 }  // namespace zorv
