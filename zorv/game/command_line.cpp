@@ -359,8 +359,12 @@ void CheckCommandLineParameters() {
     ResetSwitches();
     if (CheckParm("?") != 0 || CheckParm("HELP") != 0 || (_argc > 1 && _argv[1][0] == '?'))
         PrintHelp();
-    // Every word is looked at, the values of other switches too.
-    for (int i = 1; i < _argc; i++) ReadGameSwitch(i);
+    // Every word is looked at, the values of other switches too, but not the values of the
+    // network's words.
+    for (int i = 1; i < _argc; i++) {
+        ReadGameSwitch(i);
+        if (NetWordTakesValue(_argv[i])) i++;
+    }
 }
 
 void SetupWads() {

@@ -322,6 +322,10 @@ bool TransportReceive(zorvcom_t& b) {
 
 boolean ComStarted;
 
+bool NetWordTakesValue(const char* word) {
+    return Is(word, "players") || Is(word, "port") || Is(word, "connect") || Is(word, "bind");
+}
+
 void InitZorvNET() {
     if (ComStarted) return;
     ComStarted = true;

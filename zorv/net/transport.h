@@ -56,5 +56,8 @@ constexpr int32_t DEFAULTPORT = 27420;
 // that follow it.
 void InitZorvNET();
 extern boolean ComStarted;  // InitZorvNET has run
+// Whether a word of the command line is one of the network's words that take a value (players,
+// port, connect, bind): the word after it is then that value and no switch of its own.
+bool NetWordTakesValue(const char* word);
 
 }  // namespace zorv
