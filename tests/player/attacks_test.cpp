@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "actors/missiles.h"
 #include "actors/state_driver.h"
 #include "actors/states.h"
+#include "base/random.h"
 #include "player/attacks.h"
 #include "player/player_state.h"
 #include "player/weapons.h"
+#include "state/game_state.h"
 #include "support/actor_world.h"
 #include "support/fatal.h"
 #include "world/map.h"
@@ -90,6 +94,25 @@ TEST_F(Attacks, TheBatReturnsEveryMissileInReachButStrikesOneActor) {
     }
     // The struck actor flies off without friction.
     EXPECT_NE((a->flags & FL_NOFRICTION) != 0, (b->flags & FL_NOFRICTION) != 0);
+}
+
+// The gib roll belongs to the goriest violence level: below it a swing draws one game random
+// number fewer, so that the game stream stays in step.
+TEST_F(Attacks, ABatStrikeRollsForGibsOnlyAtViolenceThree) {
+    objtype* a = Enemy(2, 2);
+    a->x = ob->x + 0xC000;
+    std::array<int32_t, 4> draws{};
+    for (int32_t violence : {0, 3}) {
+        gamestate.violence = violence;
+        a->flags &= ~(FL_DYING | FL_GIBONDEATH);
+        a->hitpoints = 1000;
+        a->momentumx = a->momentumy = a->momentumz = 0;
+        NewState(a, &s_idle);
+        SetRNGindex(0);
+        BatAttack(ob);
+        draws[violence] = GetRNGindex();
+    }
+    EXPECT_EQ(draws[3], draws[0] + 1);
 }
 
 TEST_F(Attacks, TheChargedBatBlastSweepsFromRightToLeftOfTheFacing) {

@@ -252,8 +252,7 @@ void BatAttack(objtype* ob) {
             a->momentumz = -FixedSqrtHP(2 * FixedMul(GRAVITY, (maxheight - 100) << 16));
         a->flags |= FL_NOFRICTION;
         SD_PlaySoundRTP(SD_EXCALIHITSND, ob->x, ob->y);
-        int32_t r = GameRNG();
-        bool gib = gamestate.violence == 3 && r <= 149;
+        bool gib = gamestate.violence == 3 && GameRNG() <= 149;
         if (gib) a->flags |= FL_GIBONDEATH;
         DamageThing(a, gib ? 50 : 10);
         if (gib && a->hitpoints > 0) a->flags &= ~FL_GIBONDEATH;
