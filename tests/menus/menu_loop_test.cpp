@@ -57,6 +57,7 @@ TEST_F(MenuLoopTest, ArrowsHomeAndEndMoveOverTheItemsThatTakeTheCursor) {
         {"up from the first wraps to the last", {C, A, A, X}, {KEY_UP}, 2},
         {"end stops at the last selectable", {C, A, A, X, S}, {KEY_END}, 2},
         {"home goes to the first", {A, A, C}, {KEY_HOME}, 0},
+        {"home passes a greyed first item", {X, S, A, C}, {KEY_HOME}, 2},
         {"a refused item takes the cursor", {C, R, A}, {KEY_DOWN}, 1},
         {"one selectable item ignores the arrows", {X, C, X}, {KEY_DOWN, KEY_UP, KEY_END}, 1},
     };

@@ -298,10 +298,14 @@ int32_t HandleMenu(CP_iteminfo* item_i, CP_itemtype* items, menuptr routine) {
             WaitKeyUp();
             exit = Exit::escaped;
         } else if (numactive > 1 && (Keyboard[sc_Home] || Keyboard[sc_End])) {
+            // Home, like End, stops on an item that takes the cursor, so that a greyed first
+            // item can never be chosen.
             int32_t target = 0;
             if (Keyboard[sc_End]) {
                 target = amount - 1;
                 while (target > 0 && !Selectable(items[target].active)) target--;
+            } else {
+                while (target < amount - 1 && !Selectable(items[target].active)) target++;
             }
             if (target != handlewhich) {
                 HideCursor(item_i, items, x, y, handlewhich);
