@@ -245,6 +245,36 @@ TEST_F(Exchange, AFixupNeverExceedsTheBlockAndVoiceFitsTheServerSlot) {
     rizavedadudidi = 0;
 }
 
+TEST_F(Exchange, PeersSendEachOtherTheirCommands) {
+    Start(true, 1, 2);
+    networkgame = false;
+    block.gametype = 0;
+    block.consoleplayer = 1;  // a peer is numbered from 0
+    ShutdownGameCommands();
+    InitializeGameCommands();
+    ASSERT_EQ(server, 0);
+    (*CommandState[0]).fill(cs_notarrived);
+    net.Deliver(0, Short(COM_DELTANULL, 30));
+    net.Deliver(0, Short(COM_PAUSE, 32));
+    CheckForPacket();
+    std::vector<test::Datagram> out = net.Take();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].bytes[0], COM_REQUEST);
+    EXPECT_EQ(CommandTime(out[0].bytes), 31);
+    EXPECT_EQ(State(0, 30), cs_ready);
+    EXPECT_EQ(State(0, 31), cs_fixing);
+    EXPECT_TRUE(IsPlayerCommandReady(0, 32));
+    net.Deliver(0, Fixup(31, {Short(COM_DELTANULL, 31)}));
+    CheckForPacket();
+    EXPECT_EQ(State(0, 31), cs_ready);
+    // This side's own command goes to the other.
+    controlupdatetime = 40;
+    PrepareLocalPacket();
+    out = net.Take();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].node, 0);
+}
+
 TEST_F(Exchange, AProtocolFaultOfTheServerStaysFatal) {
     Start(true, 0);
     EXPECT_FATAL(RequestPacket(30, 0, 1), "Requesting packet from client on top of server");
