@@ -111,6 +111,11 @@ void FreeDemo() {
 void RecordDemo() {
     FreeDemo();
     godmode = false;
+    // The header is the state that the recording plays from, so it is taken after the
+    // character's start, which sets the difficulty, the score and the clocks.
+    const int32_t map = gamestate.mapon;
+    StartCharacter();
+    gamestate.mapon = map;
     demobuffer.assign(DEMOBUFFERSIZE, 0);
     gametype header = gamestate;
     header.Product = kDemoProduct;
@@ -121,9 +126,6 @@ void RecordDemo() {
     demoptr = DEMOHEADERSIZE;
     lastdemoptr = DEMOBUFFERSIZE;
     demorecord = true;
-    const int32_t map = gamestate.mapon;
-    StartCharacter();
-    gamestate.mapon = map;
 }
 
 void SetupDemo() {
