@@ -1,7 +1,7 @@
 #include "level/setup.h"
 
-#include "actors/bosses/boss_rules.h"
 #include "actors/actor.h"
+#include "actors/bosses/boss_rules.h"
 #include "actors/enemies/collectors.h"
 #include "actors/upcalls.h"
 #include "base/errors.h"
