@@ -79,7 +79,6 @@
 
 namespace zorv {
 // The loading screen's battle summary and roster.
-void ShowBattleOptions(boolean, int32_t, int32_t) {}
 // The live-voice recording of this machine, and who records.
 
 // The renderer's neighbours: the status bar, the frame, the visible-object list and the
@@ -105,16 +104,7 @@ constexpr std::array<std::array<int32_t, N>, N> StepsBetween() {
 // The level set-up's callees and the level tables they fill.
 
 // The game flow's callees.
-void CP_BattleModes(int32_t) {}
-void BattleGamePlayerSetup(int32_t) {}
-void DrawBattleModeName(int32_t) {}
-void CP_CaptureTheMorvekError() {}
-void CP_TeamPlayErrorMessage() {}
 
 // The renderer's callees of the status bar, the messages, the screen effects and the menus.
-
-int32_t CP_LevelSelectionMenu() {
-    return -1;
-}
 
 }  // namespace zorv
