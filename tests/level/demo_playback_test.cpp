@@ -20,6 +20,7 @@
 #include "host/host.h"
 #include "input/keyboard.h"
 #include "level/setup.h"
+#include "level/stand_in_game.h"
 #include "net/commands.h"
 #include "net/demos.h"
 #include "net/game_kind.h"
@@ -40,31 +41,10 @@ protected:
         ArchiveTest::SetUp();
         const char* data = std::getenv("ZORV_DATA");
         if (data == nullptr) GTEST_SKIP() << "ZORV_DATA names no data set";
-        W_InitFile((std::string(data) + "/VESPRIN.WAD").c_str());
-        Init_Tables();
-        host::Reset();
-        SetZorvScreenRes(320, 200);
-        VL_SetVGAPlaneMode();
-        BuildTables();
-        INL_SetupScanCodes();
-        const int32_t lump = W_GetNumForName("colormap");
-        const byte* map = W_CacheLumpNum<byte>(lump, PU_CACHE);
-        colors.assign(map, map + W_LumpLength(lump));
-        colormap = colors.data();
-        viewsize = 8;
+        test::StartStandInGame(data, colors);
+        gamestate.violence = 3;
         ASSERT_NE(getcwd(home, sizeof home), nullptr);
         ASSERT_EQ(chdir(dir.Path("").c_str()), 0);
-        std::snprintf(GameLevels.path, sizeof(GameLevels.path), "%s", data);
-        std::snprintf(GameLevels.file, sizeof(GameLevels.file), "VESPRIN.ZVL");
-        GameLevels.avail = 1;
-        gamestate.battlemode = battle_StandAloneGame;
-        gamestate.mapon = 0;
-        gamestate.episode = 1;
-        gamestate.violence = 3;
-        gamestate.randomseed = -1;
-        numplayers = 1;
-        consoleplayer = 0;
-        locplayerstate = &PLAYERSTATE[0];
         InitializeGameCommands();
         started = true;
     }

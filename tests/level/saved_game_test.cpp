@@ -30,6 +30,7 @@
 #include "input/clock.h"
 #include "input/keyboard.h"
 #include "level/setup.h"
+#include "level/stand_in_game.h"
 #include "menus/load_save.h"
 #include "menus/menu_board.h"
 #include "net/game_kind.h"
@@ -90,31 +91,10 @@ protected:
         ArchiveTest::SetUp();
         const char* data = std::getenv("ZORV_DATA");
         if (data == nullptr) GTEST_SKIP() << "ZORV_DATA names no data set";
-        W_InitFile((std::string(data) + "/VESPRIN.WAD").c_str());
-        Init_Tables();
-        host::Reset();
-        SetZorvScreenRes(320, 200);
-        VL_SetVGAPlaneMode();
-        BuildTables();
-        const int32_t lump = W_GetNumForName("colormap");
-        const byte* map = W_CacheLumpNum<byte>(lump, PU_CACHE);
-        colors.assign(map, map + W_LumpLength(lump));
-        colormap = colors.data();
-        INL_SetupScanCodes();
+        test::StartStandInGame(data, colors);
         Menuflipspeed = 5;
         SetupMenuBuf();
-        viewsize = 8;
         std::snprintf(VelmarPath, sizeof VelmarPath, "%s", dir.Path("").c_str());
-        std::snprintf(GameLevels.path, sizeof(GameLevels.path), "%s", data);
-        std::snprintf(GameLevels.file, sizeof(GameLevels.file), "VESPRIN.ZVL");
-        GameLevels.avail = 1;
-        gamestate.battlemode = battle_StandAloneGame;
-        gamestate.mapon = 0;
-        gamestate.episode = 1;
-        gamestate.randomseed = -1;
-        numplayers = 1;
-        consoleplayer = 0;
-        locplayerstate = &PLAYERSTATE[0];
         NewGame = true;
         loadedgame = false;
         SetupGameLevel();
