@@ -84,20 +84,27 @@ CP_iteminfo BattleItems = {32, 19, std::size(BattleMenu), 0, 24, BattleMenuNames
 // The option pages.
 enum { kGravity, kSpeed, kAmmo, kHitPoints, kRadical, kLight, kPointGoal, kDanger, kTimeLimit };
 void CP_SpawnControlOptions(int32_t);
-void ValueRoutine(int32_t);
+void CP_GravityOptions(int32_t);
+void CP_SpeedOptions(int32_t);
+void CP_AmmoPerWeaponOptions(int32_t);
+void CP_HitPointsOptions(int32_t);
+void CP_LightLevelOptions(int32_t);
+void CP_PointGoalOptions(int32_t);
+void CP_DangerOptions(int32_t);
+void CP_TimeLimitOptions(int32_t);
 CP_MenuNames BOptNames[] = {"GRAVITY",    "SPEED",           "AMMO PER WEAPON",
                             "HIT POINTS", "RADICAL OPTIONS", "LIGHT LEVELS",
                             "POINT GOAL", "DANGER DAMAGE",   "TIME LIMIT"};
 CP_itemtype BOptMenu[] = {
-    {CP_CursorLocation, "gravity", 'G', ValueRoutine},
-    {CP_Active, "speed", 'S', ValueRoutine},
-    {CP_Active, "ammoper", 'A', ValueRoutine},
-    {CP_Active, "hitp", 'H', ValueRoutine},
+    {CP_CursorLocation, "gravity", 'G', CP_GravityOptions},
+    {CP_Active, "speed", 'S', CP_SpeedOptions},
+    {CP_Active, "ammoper", 'A', CP_AmmoPerWeaponOptions},
+    {CP_Active, "hitp", 'H', CP_HitPointsOptions},
     {CP_Active, "radical", 'R', CP_SpawnControlOptions},
-    {CP_Active, "lightl", 'L', ValueRoutine},
-    {CP_Active, "pntgoal", 'P', ValueRoutine},
-    {CP_Active, "danger", 'D', ValueRoutine},
-    {CP_Active, "timel", 'T', ValueRoutine},
+    {CP_Active, "lightl", 'L', CP_LightLevelOptions},
+    {CP_Active, "pntgoal", 'P', CP_PointGoalOptions},
+    {CP_Active, "danger", 'D', CP_DangerOptions},
+    {CP_Active, "timel", 'T', CP_TimeLimitOptions},
 };
 CP_iteminfo BOptItems = {32, 17, std::size(BOptMenu), 0, 24, BOptNames, mn_largefont};
 const char* const BattleOptionDescriptions[] = {
@@ -345,6 +352,11 @@ void DrawDescriptionLine(const char* text) {
     CentredTiny(kDescriptionY, text);
 }
 
+// The description of `item` from a page's table.
+void DrawOptionDescription(const char* const* table, int32_t amount, int32_t item) {
+    if (item >= 0 && item < amount) DrawDescriptionLine(table[item]);
+}
+
 bool ModeNeedsPlayers(int32_t item) {
     return item >= 0 && item < kModes && kNeedsTwoPlayers[item] && numplayers < 2;
 }
@@ -429,8 +441,7 @@ void ApplyInactiveToggles() {
 }
 
 void DrawBattleOptionDescription(int32_t item) {
-    if (item >= 0 && item < static_cast<int32_t>(std::size(BattleOptionDescriptions)))
-        DrawDescriptionLine(BattleOptionDescriptions[item]);
+    DrawOptionDescription(BattleOptionDescriptions, std::size(BattleOptionDescriptions), item);
 }
 
 void DrawBattleOptions() {
@@ -452,12 +463,47 @@ void DrawBattleOptions() {
 
 void ValueDescription(int32_t item) {
     const ValuePage& page = kValuePages[currentpage];
-    if (item >= 0 && item < page.amount) DrawDescriptionLine(page.descriptions[item]);
+    DrawOptionDescription(page.descriptions, page.amount, item);
     if (currentpage == kAmmo) {
         EraseMenuBufRegion(102, 136, 84, 8);
         if (item == kGunfinity) ShadowText(102, 136, "You have been warned.");
     }
 }
+
+// Each value page's focus callback.
+void DrawGravityOptionDescription(int32_t item) {
+    ValueDescription(item);
+}
+void DrawSpeedOptionDescription(int32_t item) {
+    ValueDescription(item);
+}
+void DrawAmmoPerWeaponOptionDescription(int32_t item) {
+    ValueDescription(item);
+}
+void DrawHitPointsOptionDescription(int32_t item) {
+    ValueDescription(item);
+}
+void DrawLightLevelOptionDescription(int32_t item) {
+    ValueDescription(item);
+}
+void DrawPointGoalOptionDescription(int32_t item) {
+    ValueDescription(item);
+}
+void DrawDangerDamageOptionDescription(int32_t item) {
+    ValueDescription(item);
+}
+void DrawTimeLimitOptionDescription(int32_t item) {
+    ValueDescription(item);
+}
+const menuptr kDescriptionCallbacks[] = {DrawGravityOptionDescription,
+                                         DrawSpeedOptionDescription,
+                                         DrawAmmoPerWeaponOptionDescription,
+                                         DrawHitPointsOptionDescription,
+                                         nullptr,
+                                         DrawLightLevelOptionDescription,
+                                         DrawPointGoalOptionDescription,
+                                         DrawDangerDamageOptionDescription,
+                                         DrawTimeLimitOptionDescription};
 
 void DrawValuePage() {
     const ValuePage& page = kValuePages[currentpage];
@@ -503,7 +549,7 @@ void RunValuePage(int32_t pagenum) {
     DrawValuePage();
     int32_t which;
     do {
-        which = HandleMenu(&ValueItems, ValueMenu, ValueDescription);
+        which = HandleMenu(&ValueItems, ValueMenu, kDescriptionCallbacks[currentpage]);
         if (which >= 0 && which < page.amount) {
             battle_type& options = ModeOptions();
             const int32_t old = PageValue(options, currentpage);
@@ -526,8 +572,29 @@ void RunValuePage(int32_t pagenum) {
     DrawBattleOptions();
 }
 
-void ValueRoutine(int32_t) {
-    RunValuePage(BOptItems.curpos);
+void CP_GravityOptions(int32_t) {
+    RunValuePage(kGravity);
+}
+void CP_SpeedOptions(int32_t) {
+    RunValuePage(kSpeed);
+}
+void CP_AmmoPerWeaponOptions(int32_t) {
+    RunValuePage(kAmmo);
+}
+void CP_HitPointsOptions(int32_t) {
+    RunValuePage(kHitPoints);
+}
+void CP_LightLevelOptions(int32_t) {
+    RunValuePage(kLight);
+}
+void CP_PointGoalOptions(int32_t) {
+    RunValuePage(kPointGoal);
+}
+void CP_DangerOptions(int32_t) {
+    RunValuePage(kDanger);
+}
+void CP_TimeLimitOptions(int32_t) {
+    RunValuePage(kTimeLimit);
 }
 
 void DrawSpawnButtons() {
