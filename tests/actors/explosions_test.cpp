@@ -102,5 +102,26 @@ TEST_F(Explosions, ABlastAtNoDistanceStaysFiniteAndNamesTheOwnerToAPlayer) {
     EXPECT_EQ(p->target, owner);
 }
 
+// Every explosion chain deals its blast on one frame: the bosses' final blasts too.
+TEST_F(Explosions, EveryChainsBlastFrameHurtsWhatStandsNearIt) {
+    for (const statetype* frame : {&s_explosion3, &s_grexplosion3, &s_staticexplosion3,
+                                   &s_dexplosion3, &s_zodaexp3, &s_altexplosion2}) {
+        objtype* victim = world.SpawnActor(lowguardobj, 6, 3, &s_idle);
+        victim->flags |= FL_SHOOTABLE;
+        victim->hitpoints = 1000;
+        SpawnMissile(owner, p_bazookaobj, 0, 0, frame, 0);
+        objtype* blast = new_;
+        blast->x = victim->x + 0x8000;
+        blast->y = victim->y;
+        blast->z = victim->z;
+        blast->ticcount = 0;
+        ASSERT_NE(frame->think, nullptr) << frame->shapenum;
+        frame->think(blast);
+        EXPECT_LT(victim->hitpoints, 1000) << frame->shapenum;
+        NewState(victim, nullptr);
+        NewState(blast, nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace zorv

@@ -1,6 +1,7 @@
 #include "actors/bosses/boss_rules.h"
 
 #include "actors/damage.h"
+#include "actors/explosions.h"
 #include "actors/hazards/hazard_rules.h"
 #include "actors/missiles.h"
 #include "actors/state_driver.h"
@@ -25,7 +26,7 @@ const statetype s_megaexplosions = {0, -1, 0, T_BossExplosions, 0, &s_megaexplos
 const statetype s_bossdeath = {0, -1, 140, T_BossDied, 0, &s_bossdeath};
 const statetype s_dexplosion1 = {0, SPR_EXPLOSION + 0, 3, nullptr, 0, &s_dexplosion2};
 const statetype s_dexplosion2 = {0, SPR_EXPLOSION + 1, 3, nullptr, 0, &s_dexplosion3};
-const statetype s_dexplosion3 = {0, SPR_EXPLOSION + 2, 3, nullptr, 0, &s_dexplosion4};
+const statetype s_dexplosion3 = {0, SPR_EXPLOSION + 2, 3, T_Explosion, 0, &s_dexplosion4};
 const statetype s_dexplosion4 = {0, SPR_EXPLOSION + 3, 3, nullptr, 0, &s_dexplosion5};
 const statetype s_dexplosion5 = {0, SPR_EXPLOSION + 4, 3, nullptr, 0, &s_dexplosion6};
 const statetype s_dexplosion6 = {0, SPR_EXPLOSION + 5, 3, nullptr, 0, &s_dexplosion7};

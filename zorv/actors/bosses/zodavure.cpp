@@ -3,6 +3,7 @@
 #include "actors/bosses/boss_rules.h"
 #include "actors/damage.h"
 #include "actors/enemies/enemy_moves.h"
+#include "actors/explosions.h"
 #include "actors/hazards/hazard_rules.h"
 #include "actors/missiles.h"
 #include "actors/movement.h"
@@ -130,7 +131,7 @@ const statetype s_zodavureooc = {1, SPR_ZODA_CHASE, 0, T_Zodavure_Out_of_Control
                                  0, &s_zodavureooc};
 const statetype s_zodaexp1 = {0, SPR_ZODA_EXPLODE + 0, 3, nullptr, 0, &s_zodaexp2};
 const statetype s_zodaexp2 = {0, SPR_ZODA_EXPLODE + 1, 3, nullptr, 0, &s_zodaexp3};
-const statetype s_zodaexp3 = {0, SPR_ZODA_EXPLODE + 2, 3, nullptr, 0, &s_zodaexp4};
+const statetype s_zodaexp3 = {0, SPR_ZODA_EXPLODE + 2, 3, T_Explosion, 0, &s_zodaexp4};
 const statetype s_zodaexp4 = {0, SPR_ZODA_EXPLODE + 3, 3, nullptr, 0, &s_zodaexp5};
 const statetype s_zodaexp5 = {0, SPR_ZODA_EXPLODE + 4, 3, nullptr, 0, &s_zodaexp6};
 const statetype s_zodaexp6 = {0, SPR_ZODA_EXPLODE + 5, 3, nullptr, 0, &s_zodaexp7};
