@@ -17,6 +17,7 @@
 #include "input/keyboard.h"
 #include "render/frame.h"
 #include "render/scalers.h"
+#include "render/view.h"
 #include "sequences/end_game_texts.h"
 #include "sequences/titles.h"
 #include "sound/songs.h"
@@ -44,7 +45,7 @@ static_assert(SD_EXPLODESND == SD_EXPLODEFLOORSND + 1);
 
 constexpr int32_t EXPLOSIONSHADE = 16;
 constexpr int32_t FAILEDMAP = 33;
-constexpr int32_t VIOLENCEEXCESSIVE = 3;
+constexpr int32_t vl_excessive = 3;
 constexpr int32_t SCROLLTICS = 140;
 constexpr uint16_t TRANSMITTERSHAKE = 525;
 constexpr uint16_t WORLDSHAKE = 350;
@@ -151,9 +152,11 @@ void TextScreen(void (*draw)(), bool newfont, int32_t cy, int32_t pause, const c
     FreeBackground(background);
 }
 
-// A picture torn by explosions and shaken, ending in a white flash. The background is
-// handed back for the caller to free after its closing sounds.
-byte* ExplodePicture(const char* picture, void (*setup)(), void (*update)(), uint16_t shake) {
+// A picture torn by explosions and shaken, ending in a white flash; `closing` plays out the
+// flash. The status bar's pictures may have gone with the level, so the shaken screen is
+// presented without the bars.
+void ExplodePicture(const char* picture, void (*setup)(), void (*update)(), uint16_t shake,
+                    void (*closing)()) {
     VL_ClearBuffer(bufferofs, 0);
     byte* background = AllocateBackground();
     CalcTics();
@@ -165,6 +168,8 @@ byte* ExplodePicture(const char* picture, void (*setup)(), void (*update)(), uin
     DrawBackground(background);
     FlipPage();
     FadeInGame();
+    const int32_t bars = StatusBar;
+    StatusBar = 0;
     SHAKETICS = shake;
     for (int32_t i = 0; i < shake; i += tics) {
         DrawBackground(background);
@@ -175,7 +180,10 @@ byte* ExplodePicture(const char* picture, void (*setup)(), void (*update)(), uin
     }
     VL_FadeOut(0, 255, 63, 63, 63, 150);
     screenfaded = false;
-    return background;
+    closing();
+    SHAKETICS = NOSHAKE;
+    StatusBar = bars;
+    FreeBackground(background);
 }
 
 void PlayExplosionSound() {
@@ -258,21 +266,18 @@ void ShowFinalFire() {
 }
 
 void DoTransmitterExplosion() {
-    byte* background = ExplodePicture("transmit", SetupTransmitterExplosions,
-                                      UpdateTransmitterExplosions, TRANSMITTERSHAKE);
-    for (int32_t s = SD_PLAYERTCSND; s <= SD_PLAYERIPFSND; s++) SD_Play(s);
-    FadeToBlack(30);
-    SHAKETICS = NOSHAKE;
-    FreeBackground(background);
+    ExplodePicture("transmit", SetupTransmitterExplosions, UpdateTransmitterExplosions,
+                   TRANSMITTERSHAKE, [] {
+                       for (int32_t s = SD_PLAYERTCSND; s <= SD_PLAYERIPFSND; s++) SD_Play(s);
+                       FadeToBlack(30);
+                   });
 }
 
 void DestroyEarth() {
-    byte* background =
-        ExplodePicture("ourearth", SetupWorldExplosions, UpdateWorldExplosions, WORLDSHAKE);
-    if (gamestate.violence == VIOLENCEEXCESSIVE) SD_Play(SD_YOUSUCKSND);
-    FadeToBlack(50);
-    SHAKETICS = NOSHAKE;
-    FreeBackground(background);
+    ExplodePicture("ourearth", SetupWorldExplosions, UpdateWorldExplosions, WORLDSHAKE, [] {
+        if (gamestate.violence == vl_excessive) SD_Play(SD_YOUSUCKSND);
+        FadeToBlack(50);
+    });
 }
 
 void DoBurningCastle() {

@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "input/clock.h"
 #include "sound/sounds.h"
+#include "state/play_state.h"
 
 namespace zorv {
 
@@ -71,6 +72,8 @@ void StopWind() {
     WindDistance = WindCurrentDistance = FAR_AWAY;
     WindHandle = WindLastTic = -1;
     WindPitch = WindPitchRate = WindDestPitch = WindPlaying = 0;
+    // Once the level has been freed its actors and their sounds are gone.
+    if (!levelinmemory) return;
     for (objtype* ob = FIRSTACTOR; ob != nullptr; ob = ob->next)
         if (ob->soundhandle != -1) {
             SD_StopSound(ob->soundhandle);
