@@ -80,7 +80,7 @@ TEST_F(SoundThreads, VoicesAndTheLumpCacheShareTheLock) {
         }
         // Purgeable allocations that sweep released lumps out of the zone.
         if (round % 3 == 0) W_CacheLumpNum<uint8_t>(filler, PU_CACHE);
-        if (round % 7 == 0) Z_Malloc(2000000, PU_CACHE, &scratch);
+        if (round % 7 == 0) Z_Malloc(1000000, PU_CACHE, &scratch);
         if (round % 50 == 0) std::this_thread::yield();
     }
     MV_KillAllVoices();
