@@ -5,6 +5,8 @@
 #include "player/player_think.h"
 #include "state/settings.h"
 #include "world/animated_walls.h"
+#include "world/doors.h"
+#include "world/elevators.h"
 #include "world/level_objects.h"
 #include "world/plates.h"
 
@@ -49,6 +51,32 @@ map
 #>D.#
 #####
 )";
+
+// An elevator's two cars at the ends of a hall; the car starts at the west end.
+constexpr const char* kElevatorHall = R"(
+legend
+E = elevator 1
+D = door 12
+S = elevswitch
+map
+###########
+###########
+#SED.>.DES#
+###########
+)";
+
+TEST_F(UseTest, TheCarsOwnDoorOpensAndTheHeldFarDoorCallsTheCar) {
+    Build(kElevatorHall);
+    const elevator_t& e = ELEVATOR[0];
+    Cmd_Use(User(4, 2, 2 * kNorthAngle));  // west, at the car's door
+    EXPECT_EQ(doorobjlist[e.door1]->action, dr_opening);
+    EXPECT_EQ(e.state, ev_ras);
+
+    Cmd_Use(User(6, 2, 0));  // east, at the far door
+    EXPECT_EQ(doorobjlist[e.door2]->action, dr_closed);
+    EXPECT_EQ(e.state, ev_doorclosing);
+    EXPECT_EQ(e.nextaction, ev_mtd);
+}
 
 TEST_F(UseTest, UseOpensTheDoorFacedAndAHeldUseDoesNothingMore) {
     Build(kDoorAhead);

@@ -196,7 +196,6 @@ constexpr int32_t kTaggedUpTics = 13;
 constexpr int32_t kWeaponStep = 8;
 constexpr uint32_t kColumnDone = 0x200;  // a push column that has reached its place
 constexpr byte WALL_USED = 0x20;         // a switch or elevator switch has been used
-constexpr int32_t MSG_LOCKED = 6;
 
 int32_t Facing(const objtype* ob, int32_t& tx, int32_t& ty, fixed& touchx, fixed& touchy) {
     const int32_t angle = ob->angle;
@@ -315,21 +314,16 @@ void UseWall(objtype* ob, wall_t& sw, int32_t tx, int32_t ty, fixed touchx, fixe
     LocalMessage(ob, text, MSG_GAME);
 }
 
+// An elevator's doors are doors like any other: the car's own door opens and shuts, the far
+// door, held while the car is away, refuses. Using either also works the elevator.
 void UseDoorTile(objtype* ob, const playertype& p, int32_t door) {
+    OperateDoor(p.keys, door, ob == player);
     const doorobj_t& d = *doorobjlist[door];
-    if (d.eindex < 0) {
-        OperateDoor(p.keys, door, ob == player);
-        return;
-    }
+    if (d.eindex < 0) return;
+    // A locked one has already told the player which key it wants.
     const bool keyed = d.lock == LOCK_NONE || (d.lock >= LOCK_GOLD && d.lock <= LOCK_VAZIZO &&
                                                (p.keys & (1 << (d.lock - 1))));
-    if (!keyed) {
-        if (ob == player) {
-            AddMessage(LockMessage(d.lock), MSG_LOCKED);
-            SD_Play(SD_NOITEMSND);
-        }
-        return;
-    }
+    if (!keyed) return;
     const elevator_t& e = ELEVATOR[d.eindex];
     if ((door == e.door1 && e.state == ev_rad) || (door == e.door2 && e.state == ev_ras))
         LocalMessage(ob, "Elevator is on the way.", MSG_GAME);
