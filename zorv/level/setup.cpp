@@ -237,7 +237,9 @@ void SetupGameLevel() {
     }
     if (BattleGame() && (MapSpecials & MAPSPECIAL_PUSHWALLSGO)) ActivateAllPushWalls();
 
-    Illuminate();
+    // A saved game's statics are not loaded yet, and the list still names the freed ones of the
+    // level before: the loader lights them once it has loaded them.
+    if (!loadedgame) Illuminate();
 
     if (SNAKELEVEL == 1) SetupSnakePath();
     LoftSprites();
