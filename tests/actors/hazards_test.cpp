@@ -115,6 +115,19 @@ TEST_F(Hazards, ABoulderLandsThenRolls) {
     EXPECT_EQ(boulder->momentumz, 0);
 }
 
+TEST_F(Hazards, ASpringboardLaunchesThePeopleOnItButNotTheRobots) {
+    objtype* spring = Place(springobj, 3, 2, &s_autospring3);
+    objtype* monk = world.SpawnActor(dfiremonkobj, 3, 2, &s_firemonkstand);
+    objtype* robot = world.SpawnActor(roboguardobj, 3, 2, &s_robogrdstand);
+    for (objtype* ob : {spring, monk, robot}) {
+        ob->z = 40;
+        ob->momentumz = 0;
+    }
+    T_Spring(spring);
+    EXPECT_LT(monk->momentumz, 0);
+    EXPECT_EQ(robot->momentumz, 0);
+}
+
 TEST_F(Hazards, GasTintsForSeventyTicsFadesOverTheLastThirtyFiveAndTakesTheMaskAtTheEnd) {
     objtype* pl = world.SpawnPlayer(6, 1, test::kEast);
     pl->flags |= FL_GASMASK;

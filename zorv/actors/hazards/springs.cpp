@@ -50,7 +50,7 @@ const statetype s_autospring9 = {0, SPR_SPRING + 8, 2, AutoSpringThink(9), 0, &s
 
 void T_Spring(objtype* ob) {
     for (objtype* it = firstareaactor[ob->areanumber]; it != nullptr; it = it->nextinarea) {
-        if (it == ob || it->obclass > roboguardobj || it->momentumz != 0) continue;
+        if (it == ob || it->obclass > dfiremonkobj || it->momentumz != 0) continue;
         if (!WithinBox(it, ob, SPRING_REACH, SPRING_HEIGHT)) continue;
         it->momentumz = -FixedSqrtHP(2 * FixedMul(GRAVITY, (it->z - 5) << 16));
         SD_PlaySoundRTP(SD_SPRINGBOARDSND, it->x, it->y);
