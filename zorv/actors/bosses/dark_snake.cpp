@@ -267,7 +267,7 @@ void T_SnakeFindPath(objtype* ob) {
             ob->y = ob->drawy = TileCentre(ob->tiley);
             NewState(ob, &s_snakepath);
         }
-    } else if (IsFloorCode(MapSpot(ob->tilex, ob->tiley, PLANE_WALLS))) {
+    } else if (ValidAreanumber(MapSpot(ob->tilex, ob->tiley, PLANE_WALLS) - AREATILE)) {
         int32_t best = 0x7FFFFFFF;
         for (int32_t i = 0; i < whichpath && i < MAXSNAKEPATH; i++) {
             objtype spot{};
