@@ -43,6 +43,8 @@ const std::map<std::string, int>& KeyNames() {
             {"slash", platform::KEY_SLASH},
             {"leftbracket", platform::KEY_LEFTBRACKET},
             {"rightbracket", platform::KEY_RIGHTBRACKET},
+            {"backslash", platform::KEY_BACKSLASH},
+            {"\\", platform::KEY_BACKSLASH},  // so that `type` reaches the short cheat forms
         };
         for (char c = 'a'; c <= 'z'; c++) table[std::string(1, c)] = platform::KEY_a + (c - 'a');
         for (char c = '0'; c <= '9'; c++) table[std::string(1, c)] = platform::KEY_0 + (c - '0');
