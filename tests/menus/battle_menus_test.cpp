@@ -87,6 +87,31 @@ TEST_F(BattleMenus, EscapeLeavesWithoutABattle) {
     EXPECT_EQ(gamestate.battlemode, battle_StandAloneGame);
 }
 
+TEST_F(BattleMenus, LeavingThePlayerSetUpLeavesNoItemOfTheModePageChosen) {
+    // The level list's cursor must not come back as an item of the calling page.
+    struct Case {
+        const char* what;
+        int32_t player;
+        std::initializer_list<int> keys;
+    };
+    const Case cases[] = {
+        {"the master escapes the level list", 0, {KEY_DOWN, KEY_ESCAPE}},
+        {"another player escapes the code name", 1, {KEY_ESCAPE}},
+    };
+    numplayers = 2;
+    for (const Case& c : cases) {
+        consoleplayer = c.player;
+        BATTLEMODE = true;
+        gamestate.battlemode = battle_Normal;
+        handlewhich = 0;
+        Type(c.keys);
+        BattleGamePlayerSetup(0);
+        EXPECT_FALSE(ranout) << c.what;
+        EXPECT_FALSE(StartGame) << c.what;
+        EXPECT_EQ(handlewhich, MENU_SUBPAGE) << c.what;
+    }
+}
+
 TEST_F(BattleMenus, OptionPagesStoreTheChosenValue) {
     // NORMAL, DAZO-DAR OPTIONS, GRAVITY, one down from NORMAL, and back out of every page.
     BATTLE_Options[battle_Normal].Gravity = 30000;

@@ -54,6 +54,8 @@ TEST_F(MenuLoopTest, ArrowsHomeAndEndMoveOverTheItemsThatTakeTheCursor) {
     const Case cases[] = {
         {"down steps over greyed and hidden rows", {C, X, S, A}, {KEY_DOWN}, 3},
         {"down from the last wraps to the first", {A, X, A, C}, {KEY_DOWN}, 0},
+        {"down twice past a greyed middle comes back round", {C, X, A}, {KEY_DOWN, KEY_DOWN}, 0},
+        {"up twice past a greyed middle comes back round", {C, X, A}, {KEY_UP, KEY_UP}, 0},
         {"up from the first wraps to the last", {C, A, A, X}, {KEY_UP}, 2},
         {"end stops at the last selectable", {C, A, A, X, S}, {KEY_END}, 2},
         {"home goes to the first", {A, A, C}, {KEY_HOME}, 0},

@@ -1020,13 +1020,18 @@ void BattleGamePlayerSetup(int32_t) {
         if (master) {
             const int32_t map = CP_LevelSelectionMenu();
             if (map < 0) {
+                // The list's cursor is no item of the calling page: it only redraws itself.
                 DrawBattleMenu();
+                handlewhich = MENU_SUBPAGE;
                 return;
             }
             gamestate.mapon = map;
         }
         if (!CP_EnterCodeNameMenu()) {
-            if (!master) return;
+            if (!master) {
+                handlewhich = MENU_SUBPAGE;
+                return;
+            }
             continue;
         }
         for (;;) {
