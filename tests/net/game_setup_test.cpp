@@ -3,13 +3,21 @@
 #include <cstring>
 #include <vector>
 
+#include "base/zone.h"
+#include "battle/battle.h"
 #include "net/commands.h"
 #include "net/game_kind.h"
 #include "net/game_setup.h"
+#include "net/memory_transport.h"
 #include "net/packets.h"
+#include "net/transport.h"
 #include "player/player_state.h"
 #include "state/game_state.h"
+#include "state/setup_files.h"
 #include "support/fatal.h"
+#include "support/test_archive.h"
+#include "support/test_maps.h"
+#include "world/level_files.h"
 
 namespace zorv {
 namespace {
@@ -95,6 +103,46 @@ TEST_F(Setup, AGameDescriptionWithAPathOrBadValuesIsRefused) {
         EXPECT_FALSE(SetGameDescription(pkt)) << row.at << " " << row.bytes;
         EXPECT_EQ(gamestate.mapon, mapon);
     }
+}
+
+TEST_F(Setup, TheDescriptionCarriesTheOptionsBeingSetUp) {
+    if (!zonememorystarted) Z_Init(50000, 1000000);
+    test::TempDir dir;
+    test::WriteTestLevel(dir.Path("MINE.ZVL"), "map\n###\n#>#\n###\n");
+    AlternateInformation saved = GameLevels;
+    std::snprintf(GameLevels.path, sizeof(GameLevels.path), "%s", dir.Path("").c_str());
+    std::snprintf(GameLevels.file, sizeof(GameLevels.file), "MINE.ZVL");
+    GameLevels.avail = 2;
+    gamestate.mapon = 0;
+    gamestate.battlemode = battle_StandAloneGame;
+    test::MemoryTransport net;
+    zorvcom_t block{};
+    block.client = 1;
+    SetTransport(&net);
+    zorvcom = &block;
+
+    battle_type chosen{};
+    chosen.Kills = 7;
+    chosen.TimeLimit = 5;
+    chosen.RespawnTime = 30;
+    BATTLE_SetOptions(&chosen);
+    // The options in force are those of the game before; the ones chosen are sent.
+    gamestate.BattleOptions = battle_type{};
+    SendGameDescription();
+    std::vector<test::Datagram> sent = net.Take();
+    ASSERT_EQ(sent.size(), 1u);
+    battle_type other{};
+    BATTLE_SetOptions(&other);
+    EXPECT_TRUE(SetGameDescription(sent[0].bytes));
+    battle_type got{};
+    BATTLE_GetOptions(&got);
+    EXPECT_EQ(got.Kills, 7);
+    EXPECT_EQ(got.TimeLimit, 5u);
+    EXPECT_EQ(got.RespawnTime, 30u);
+
+    SetTransport(nullptr);
+    zorvcom = nullptr;
+    GameLevels = saved;
 }
 
 }  // namespace

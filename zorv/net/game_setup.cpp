@@ -306,7 +306,9 @@ void SendGameDescription() {
     w.UInt8(gamestate.teamplay ? 1 : 0);
     w.Zeros(3);
     SaveSpecials(w, gamestate.SpecialsTimes);
-    SaveBattleOptions(w, gamestate.BattleOptions);
+    battle_type options{};
+    BATTLE_GetOptions(&options);
+    SaveBattleOptions(w, options);
     char name[BATTLEFILENAMELENGTH] = {};
     GetMapFileName(name, sizeof name);
     name[BATTLEFILENAMELENGTH - 1] = '\0';
