@@ -162,9 +162,12 @@ TEST_F(Chat, MacrosReplaceTheLine) {
     DazodarMacros[0] = {1, "Hello there"};
     Open(false);
     Keystate[sc_Alt] = true;
+    // A held Enter must not reach the play loop once the macro has ended the line.
+    Keyboard[sc_Return] = Keystate[sc_Return] = true;
     Press(sc_1);
     ASSERT_EQ(Commands(), 1);
     EXPECT_EQ(std::string(Text(0).string), "Hello there");
+    EXPECT_FALSE(Keyboard[sc_Return] || Keystate[sc_Return]);
     Open(false);
     Press(sc_3);  // macro 2 is not defined
     Keystate[sc_Alt] = false;

@@ -234,6 +234,8 @@ void QueueLetterInput() {
             if (MSG.inmenu) {
                 ChooseRecipient(scan, c);
             } else if (TypeKey(c)) {
+                ClearKey(sc_Return);
+                ClearKey(sc_Escape);
                 LastScan = 0;
             }
             continue;
