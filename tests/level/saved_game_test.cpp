@@ -31,6 +31,7 @@
 #include "input/keyboard.h"
 #include "level/setup.h"
 #include "level/stand_in_game.h"
+#include "menus/control_panel.h"
 #include "menus/load_save.h"
 #include "menus/menu_board.h"
 #include "net/game_kind.h"
@@ -145,6 +146,34 @@ protected:
         GetSavedGameFileName(slot, name, "Saved");
         return name;
     }
+    // Save, load and save again: the two files differ only in the tic at saving and the CRC.
+    void SaveLoadSave() {
+        gamestorage_t game = Header("first level");
+        ASSERT_TRUE(SaveTheGame(0, &game));
+        EXPECT_TRUE(pickquick);
+        const std::vector<uint8_t> first = Read(Slot(0));
+        const int32_t tics = GetTicCount();
+
+        gamestorage_t loaded{};
+        loadedgame = true;  // as the load page sets it, so that the level keeps its switches
+        ASSERT_TRUE(LoadTheGame(0, &loaded));
+        loadedgame = false;
+        EXPECT_STREQ(loaded.message, "first level");
+        EXPECT_EQ(loaded.picture, game.picture);
+        // The clock goes on from the saved tic; the rest of the load takes a few tics.
+        EXPECT_GE(GetTicCount(), tics);
+        EXPECT_LT(GetTicCount(), tics + 35);
+        gamestorage_t again = Header("first level");
+        ASSERT_TRUE(SaveTheGame(1, &again));
+        std::vector<uint8_t> second = Read(Slot(1));
+        ASSERT_EQ(first.size(), second.size());
+        const size_t misc = first.size() - 4 - 34;
+        ASSERT_EQ(std::string(second.begin() + misc - 4, second.begin() + misc), "MISC");
+        std::copy(first.begin() + misc, first.begin() + misc + 4, second.begin() + misc);
+        Reseal(second);
+        for (size_t i = 0; i < first.size(); i++)
+            ASSERT_EQ(first[i], second[i]) << "byte " << i << " in " << SectionAt(first, i);
+    }
     void Play(int32_t tics) {
         for (int32_t i = 0; i < tics; i++) {
             player->angle = static_cast<int16_t>((player->angle + 40) & (FINEANGLES - 1));
@@ -159,31 +188,20 @@ TEST_F(SavedGameTest, SavingWhatWasLoadedGivesTheSameFile) {
     for (int32_t moment : {0, 35, 140}) {
         SCOPED_TRACE(moment);
         Play(moment);
-        gamestorage_t game = Header("first level");
-        ASSERT_TRUE(SaveTheGame(0, &game));
-        EXPECT_TRUE(pickquick);
-        const std::vector<uint8_t> first = Read(Slot(0));
-        const int32_t tics = GetTicCount();
-
-        gamestorage_t loaded{};
-        ASSERT_TRUE(LoadTheGame(0, &loaded));
-        EXPECT_STREQ(loaded.message, "first level");
-        EXPECT_EQ(loaded.picture, game.picture);
-        // The clock goes on from the saved tic; the rest of the load takes a few tics.
-        EXPECT_GE(GetTicCount(), tics);
-        EXPECT_LT(GetTicCount(), tics + 35);
-        gamestorage_t again = Header("first level");
-        ASSERT_TRUE(SaveTheGame(1, &again));
-        std::vector<uint8_t> second = Read(Slot(1));
-        ASSERT_EQ(first.size(), second.size());
-        // But for the tic at saving and so the CRC.
-        const size_t misc = first.size() - 4 - 34;
-        ASSERT_EQ(std::string(second.begin() + misc - 4, second.begin() + misc), "MISC");
-        std::copy(first.begin() + misc, first.begin() + misc + 4, second.begin() + misc);
-        Reseal(second);
-        for (size_t i = 0; i < first.size(); i++)
-            ASSERT_EQ(first[i], second[i]) << "byte " << i << " in " << SectionAt(first, i);
+        SaveLoadSave();
         Play(10);  // play goes on
+    }
+}
+
+TEST_F(SavedGameTest, EveryLevelSavesWhatItLoads) {
+    for (int32_t map : {0, 1, 3, 6, 8, 14, 16, 22, 24, 30, 32, 33}) {
+        SCOPED_TRACE(map);
+        gamestate.mapon = map;
+        GetEpisode(map);
+        SetupGameLevel();
+        Play(70);
+        SaveLoadSave();
+        Play(35);
     }
 }
 

@@ -2,6 +2,8 @@
 #include "menus/load_save.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -82,6 +84,18 @@ TEST_F(LoadSaveSlots, AQuickSaveWithoutItsFilesSaysSo) {
     EXPECT_TRUE(Posted("Previous Quicksave Game Restored."));
     ScanForSavedGames();
     EXPECT_STREQ(SaveGameNames[3].data(), "before");
+}
+
+// A slot whose backup cannot be made is left as it was: the save could not be undone.
+TEST_F(LoadSaveSlots, AQuickSaveWithoutItsBackupLeavesTheSlot) {
+    SaveFile("zorvgam2.zor", "kept");
+    ASSERT_EQ(mkdir(dir.Path("zorvgamf.zor").c_str(), 0700), 0);  // in the backup's place
+    quicksaveslot = 2;
+    QuickSaveGame();
+    EXPECT_TRUE(Posted("Game Not Saved."));
+    ScanForSavedGames();
+    EXPECT_STREQ(SaveGameNames[2].data(), "kept");
+    rmdir(dir.Path("zorvgamf.zor").c_str());
 }
 
 }  // namespace

@@ -294,11 +294,16 @@ void QuickSaveGame() {
         return;
     }
     const int32_t slot = quicksaveslot;
-    // Without the slot's file there is nothing to back up, and nothing to save into.
+    // Without the slot's file there is nothing to back up, and nothing to save into; without
+    // the backup the save could not be undone, so the slot keeps what it holds.
     const bool backed = CopyFile(SlotPath(slot), BackupPath());
     ScanForSavedGames();
-    if (!backed || !SaveGamesAvail[slot]) {
+    if (!SaveGamesAvail[slot]) {
         AddMessage("No Quick Save Slot.", MSG_SYSTEM);
+        return;
+    }
+    if (!backed) {
+        AddMessage("Game Not Saved.", MSG_SYSTEM);
         return;
     }
     std::vector<byte> picture(THUMBNAILSIZE);
