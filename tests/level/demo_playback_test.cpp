@@ -91,7 +91,15 @@ TEST_F(DemoPlayback, PlaybackMatchesTheRecordingAtEveryTic) {
     FreeLevelMemory();
 
     // Something else played in between must not matter.
+    gamestate.mapon = 1;
+    NewGame = true;
+    SetupGameLevel();
+    StartupClientControls();
+    Run(100, true);
+    ShutdownClientControls();
+    FreeLevelMemory();
     gamestate.mapon = 0;
+    SetViewSize(viewsize > 3 ? viewsize - 3 : viewsize + 3);  // nor a smaller or larger view
     ASSERT_TRUE(DemoExists(1));
     LoadDemo(1);
     SetupDemo();
