@@ -8,6 +8,7 @@
 #include "level/setup.h"
 #include "state/play_state.h"
 #include "support/actor_world.h"
+#include "world/areas.h"
 #include "world/map.h"
 #include "world/statics.h"
 
@@ -193,6 +194,19 @@ TEST_F(Bosses, TheSnakeHasFiveSegmentsAndTheLastMadeIsTheTail) {
         }
     }
     SNAKELEVEL = 0;
+}
+
+TEST_F(Bosses, TheSnakeHeadsForTheNearestPathTileItCanSeeFromAnyAreaTile) {
+    objtype* head = world.SpawnActor(b_darksnakeobj, 4, 2, &s_snakefindpath);
+    head->targettilex = head->targettiley = 0;
+    MapSpot(4, 2, PLANE_WALLS) = AREATILE;  // the first area's code is an area tile too
+    SNAKEPATH[0] = {1, 3};                  // nearer, but behind the wall column
+    SNAKEPATH[1] = {8, 2};
+    whichpath = 2;
+    T_SnakeFindPath(head);
+    EXPECT_EQ(head->targettilex, 8);
+    EXPECT_EQ(head->targettiley, 2);
+    whichpath = 0;
 }
 
 TEST_F(Bosses, OnlyABossEndsTheLevelAtTheEndOfItsLastFrame) {
