@@ -3,12 +3,10 @@
 #include "actors/enemies/collectors.h"
 #include "base/random.h"
 #include "battle/teams.h"
-#include "hud/battle_display.h"
+#include "battle/upcalls.h"
 #include "input/clock.h"
-#include "level/map_objects.h"
 #include "net/game_kind.h"
 #include "player/player_state.h"
-#include "render/view.h"
 #include "sound/sound_numbers.h"
 #include "sound/sounds.h"
 #include "state/messages.h"
@@ -27,6 +25,7 @@ std::array<int32_t, 11> BATTLE_TeamLeader{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 std::array<int32_t, 11> BATTLE_PlayerOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 std::array<int32_t, 11> BATTLE_Points{};
 std::array<std::array<int32_t, 11>, 11> WhoKilledWho{};
+int32_t BATTLE_NumCollectorItems;
 int32_t PointGoal = 0;
 int32_t DisplayPoints = 0;
 boolean KillsEndGame = false;
@@ -285,8 +284,7 @@ void BATTLE_SortPlayerRanks() {
         }
     }
     if (BattleMode != battle_Tag && BattleMode != battle_Hunter) BATTLE_It = BATTLE_PlayerOrder[0];
-    if (SwapFlag && gamestate.ShowScores && (StatusBar & (STATUS_KILLROW | STATUS_TOPBAR)))
-        SD_Play(SD_ENDBONUS1SND);
+    if (SwapFlag && gamestate.ShowScores && ScoresOnScreen()) SD_Play(SD_ENDBONUS1SND);
 }
 
 battle_status BATTLE_CheckGameStatus(battle_event status, int32_t player) {

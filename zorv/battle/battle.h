@@ -52,6 +52,9 @@ extern std::array<int32_t, 11> BATTLE_PlayerOrder;  // teams ranked by points
 extern std::array<int32_t, 11> BATTLE_Points;
 // Kills by killer and victim; the diagonal counts self-inflicted deaths.
 extern std::array<std::array<int32_t, 11>, 11> WhoKilledWho;
+// Collector items still on the map in a Collector or Scavenger game (counted by the level
+// set-up).
+extern int32_t BATTLE_NumCollectorItems;
 
 battle_status BATTLE_CheckGameStatus(battle_event status, int32_t player);
 battle_status BATTLE_PlayerKilledPlayer(battle_event reason, int32_t killer, int32_t victim);

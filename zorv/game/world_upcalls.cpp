@@ -32,6 +32,10 @@ void ResetFrameClock(int32_t time) {
     oldtime = time;
 }
 
+void RefreshView() {
+    ThreeDRefresh();
+}
+
 void ChangeWeaponScale(int32_t delta) {
     weaponscale += delta;
 }

@@ -18,7 +18,6 @@
 #include "gfx/resolution.h"
 #include "gfx/text.h"
 #include "hud/status_bar.h"
-#include "level/map_objects.h"
 #include "net/game_kind.h"
 #include "player/gifts.h"
 #include "player/player_state.h"
@@ -193,6 +192,10 @@ void DrawKillRow(boolean bufferofsonly) {
 }
 
 }  // namespace
+
+bool ScoresOnScreen() {
+    return (StatusBar & (STATUS_KILLROW | STATUS_TOPBAR)) != 0;
+}
 
 void DrawKills(boolean bufferofsonly) {
     if (!(StatusBar & (STATUS_TOPBAR | STATUS_KILLROW))) return;

@@ -2,10 +2,4 @@
 // row along the bottom.
 #pragma once
 
-#include "base/types.h"
-
-namespace zorv {
-
-void DrawKills(boolean bufferofsonly);
-
-}  // namespace zorv
+#include "battle/upcalls.h"  // DrawKills and ScoresOnScreen are defined here

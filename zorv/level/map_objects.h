@@ -13,8 +13,6 @@ namespace zorv {
 
 struct objtype;
 
-extern int32_t BATTLE_NumCollectorItems;
-
 void SetupActors();
 void SetupRandomActors();
 void SetupStatics();

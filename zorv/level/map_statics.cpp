@@ -14,8 +14,6 @@
 
 namespace zorv {
 
-int32_t BATTLE_NumCollectorItems;
-
 namespace {
 
 // Plane-1 codes of statics.

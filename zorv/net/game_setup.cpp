@@ -20,7 +20,6 @@
 #include "net/upcalls.h"
 #include "platform/platform.h"
 #include "player/player_state.h"
-#include "render/frame.h"
 #include "state/game_state.h"
 #include "state/settings.h"
 #include "world/level_files.h"
@@ -559,7 +558,7 @@ void ComSetTime() {
             std::fflush(stdout);
         } else {
             AddMessage("All players synched.", SYNCEDMESSAGE);
-            ThreeDRefresh();
+            RefreshView();
         }
         while (GetTicCount() <= controlsynctime + STARTHOLD) {
             if (!again && GetTicCount() > sent + STARTRESEND) {

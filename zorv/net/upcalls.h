@@ -9,6 +9,8 @@ namespace zorv {
 
 // Waits for the next tic and counts the tics of the frame.
 void CalcTics();
+// Draws one frame of the 3-D view.
+void RefreshView();
 // The frame clock continues from `time` (the tic clock has just been set to it).
 void ResetFrameClock(int32_t time);
 // The pause screen's saver stops and the play screen returns.
