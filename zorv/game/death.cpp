@@ -247,6 +247,10 @@ void DrawScoreText(int32_t& x, int32_t y, const char* text) {
 // The name typed for a new entry at row `place`.
 void EnterName(int32_t place) {
     char name[HIGHSCORENAMESIZE] = {};
+    // The key that left the game-over picture is still queued: it must not end the entry.
+    IN_PumpEvents();
+    while (IN_InputUpdateKeyboard() != 0) {
+    }
     if (US_LineInput(24, SCORETOPY + SCOREROWS * place, name, nullptr, true, NAMELENGTH, 98, 0))
         std::snprintf(Scores[place].name, sizeof Scores[place].name, "%s", name);
     SD_Play(SD_ESCPRESSEDSND);
