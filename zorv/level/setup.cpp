@@ -40,8 +40,6 @@
 namespace zorv {
 
 int32_t SNAKELEVEL = 0;
-std::array<_2Dpoint, MAXSNAKEPATH> SNAKEPATH;
-int32_t whichpath = 0;
 int32_t lastlevelloaded = -1;
 
 namespace {

@@ -8,15 +8,13 @@
 #include <cstdint>
 
 #include "actors/actor.h"
+#include "actors/bosses/dark_snake.h"
 #include "base/types.h"
 
 namespace zorv {
 
 // 1 on map 30, 2 on map 32, 3 on map 33: the snake boss levels.
 extern int32_t SNAKELEVEL;
-constexpr int MAXSNAKEPATH = 512;
-extern std::array<_2Dpoint, MAXSNAKEPATH> SNAKEPATH;
-extern int32_t whichpath;
 
 // The map last precached, -1 at start.
 extern int32_t lastlevelloaded;

@@ -9,9 +9,9 @@
 #include "actors/sight.h"
 #include "actors/spawning.h"
 #include "actors/state_driver.h"
+#include "actors/upcalls.h"
 #include "base/fixed.h"
 #include "base/random.h"
-#include "level/setup.h"
 #include "sound/songs.h"
 #include "sound/sounds.h"
 #include "state/messages.h"
@@ -21,6 +21,9 @@
 #include "world/map.h"
 
 namespace zorv {
+
+std::array<_2Dpoint, MAXSNAKEPATH> SNAKEPATH;
+int32_t whichpath = 0;
 
 namespace {
 
