@@ -137,7 +137,8 @@ TEST_F(ControlPanelTest, EndingTheGameFromTheMenuLeavesItDied) {
     gamestate.score = 0;
     // END GAME, yes, Enter past the game-over picture, Enter for an empty name on the score
     // table; then the main menu spins in again and BACK TO DEMO leaves.
-    Type({platform::KEY_e, KEY_RETURN, platform::KEY_y, KEY_RETURN, KEY_RETURN, platform::KEY_b, KEY_RETURN});
+    Type({platform::KEY_e, KEY_RETURN, platform::KEY_y, KEY_RETURN, KEY_RETURN, platform::KEY_b,
+          KEY_RETURN});
     CP_MainMenu();
     EXPECT_FALSE(ranout);
     EXPECT_FALSE(ingame);
