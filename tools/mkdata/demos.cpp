@@ -26,6 +26,8 @@ gametype DemoHeader() {
     g.episode = 1;
     g.battlemode = battle_StandAloneGame;
     g.randomseed = -1;
+    // The battle rules' start gives every player a gun, in a game of one player too.
+    for (boolean& gun : g.PlayerHasGun) gun = true;
     return g;
 }
 
