@@ -3,10 +3,13 @@
 // chain); the last frame's successor is null, so the explosion removes itself.
 #include "actors/bosses/boss_rules.h"
 #include "actors/explosions.h"
+#include "actors/state_builders.h"
 #include "actors/states.h"
 #include "state/sprites.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -33,7 +36,7 @@ constexpr statetype AltEx(int frame, const statetype* next) {
 
 }  // namespace
 
-const statetype s_megaremove = {0, -1, 0, nullptr, 0, nullptr};
+const statetype s_megaremove = Shown(-1, 0, nullptr);
 
 const statetype s_explosion1 = Ex(0, &s_explosion2);
 const statetype s_explosion2 = Ex(1, &s_explosion3);

@@ -1,10 +1,13 @@
 // The flight chains of the player's missiles and of the wall fire's shot, and the shot's
 // burn-out on a wall.
 #include "actors/missiles.h"
+#include "actors/state_builders.h"
 #include "actors/states.h"
 #include "state/sprites.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -47,10 +50,10 @@ const statetype s_batblast4 = Spin(SPR_BATBLAST + 3, &s_batblast1);
 const statetype s_crossfire1 = Spin(SPR_CROSSFIRE, &s_crossfire2);
 const statetype s_crossfire2 = Spin(SPR_CROSSFIRE + 1, &s_crossfire1);
 
-const statetype s_crossdone1 = {0, SPR_CROSSDONE, 2, nullptr, 0, &s_crossdone2};
-const statetype s_crossdone2 = {0, SPR_CROSSDONE + 1, 2, nullptr, 0, &s_crossdone3};
-const statetype s_crossdone3 = {0, SPR_CROSSDONE + 2, 2, nullptr, 0, &s_crossdone4};
-const statetype s_crossdone4 = {0, SPR_CROSSDONE + 3, 2, nullptr, 0, &s_crossdone5};
-const statetype s_crossdone5 = {0, SPR_CROSSDONE + 4, 2, nullptr, 0, nullptr};
+const statetype s_crossdone1 = Shown(SPR_CROSSDONE, 2, &s_crossdone2);
+const statetype s_crossdone2 = Shown(SPR_CROSSDONE + 1, 2, &s_crossdone3);
+const statetype s_crossdone3 = Shown(SPR_CROSSDONE + 2, 2, &s_crossdone4);
+const statetype s_crossdone4 = Shown(SPR_CROSSDONE + 3, 2, &s_crossdone5);
+const statetype s_crossdone5 = Shown(SPR_CROSSDONE + 4, 2, nullptr);
 
 }  // namespace zorv

@@ -1,4 +1,5 @@
 #include "actors/damage.h"
+#include "actors/state_builders.h"
 #include "actors/states.h"
 #include "player/player_state.h"
 #include "player/player_think.h"
@@ -7,6 +8,8 @@
 
 namespace zorv {
 
+using namespace state_builders;
+
 namespace {
 
 constexpr int16_t kWalkTics = 10;
@@ -14,15 +17,6 @@ constexpr int16_t kRespawnTics = 6;
 constexpr int16_t kGutsTics = 4;
 constexpr int16_t kDieTics[6] = {15, 8, 8, 8, 8, 8};
 
-// Eight views, as the player is seen by the others.
-constexpr statetype Turning(int16_t shape, int16_t tics, thinkfunc think, const statetype* next,
-                            int8_t condition = 0) {
-    return {1, shape, tics, think, condition, next};
-}
-constexpr statetype Still(int16_t shape, int16_t tics, thinkfunc think, const statetype* next,
-                          int8_t condition = 0) {
-    return {0, shape, tics, think, condition, next};
-}
 // Frame f (0..3) of the dog's run.
 constexpr statetype DogRun(int f, const statetype* next) {
     return Turning(static_cast<int16_t>(SPR_DOG_WALK + 8 * f), kWalkTics, T_Player, next,
@@ -49,23 +43,24 @@ constexpr statetype Respawning(int f, thinkfunc think, const statetype* next) {
 
 // Standing and walking. The sprites are character 0's; the actor's shapeoffset picks the
 // character.
-const statetype s_player = {1, SPR_PLAYER0_STAND, 0, T_Player, 0, &s_player};
-const statetype s_remotemove1 = {1, SPR_PLAYER0_WALK, 10, T_Player, SF_WALKING, &s_remotemove2};
-const statetype s_remotemove2 = {1, SPR_PLAYER0_WALK + 8, 10, T_Player, SF_WALKING, &s_remotemove3};
-const statetype s_remotemove3 = {1,          SPR_PLAYER0_WALK + 16, 10, T_Player,
-                                 SF_WALKING, &s_remotemove4};
-const statetype s_remotemove4 = {1,          SPR_PLAYER0_WALK + 24, 10, T_Player,
-                                 SF_WALKING, &s_remotemove1};
+const statetype s_player = Turning(SPR_PLAYER0_STAND, 0, T_Player, &s_player);
+const statetype s_remotemove1 = Turning(SPR_PLAYER0_WALK, 10, T_Player, &s_remotemove2, SF_WALKING);
+const statetype s_remotemove2 =
+    Turning(SPR_PLAYER0_WALK + 8, 10, T_Player, &s_remotemove3, SF_WALKING);
+const statetype s_remotemove3 =
+    Turning(SPR_PLAYER0_WALK + 16, 10, T_Player, &s_remotemove4, SF_WALKING);
+const statetype s_remotemove4 =
+    Turning(SPR_PLAYER0_WALK + 24, 10, T_Player, &s_remotemove1, SF_WALKING);
 // Another player riding an elevator.
 const statetype s_remoteinelev = Turning(SPR_PLAYER0_STAND, 420, T_Player, &s_player);
 
 // The tag touch, the dog's lick, scratch and wait, the elevator ride and cutting free of a net.
-const statetype s_tag = {0, SPR_PLAYER0_STAND, 20, T_Tag, 0, &s_player};
-const statetype s_doglick = {1, SPR_DOG_WALK, 0, T_DogLick, SF_DOGSTATE, &s_doglick};
-const statetype s_doguse = {1, SPR_DOG_WALK, 140, T_DogUse, SF_DOGSTATE, &s_serialdog};
-const statetype s_dogwait = {1, SPR_DOG_WALK, 50, T_Player, SF_DOGSTATE, &s_serialdog};
-const statetype s_inelevator = {0, 0, 420, T_Player, 0, &s_player};
-const statetype s_free = {0, 0, 0, T_Free, 0, &s_free};
+const statetype s_tag = Still(SPR_PLAYER0_STAND, 20, T_Tag, &s_player);
+const statetype s_doglick = Turning(SPR_DOG_WALK, 0, T_DogLick, &s_doglick, SF_DOGSTATE);
+const statetype s_doguse = Turning(SPR_DOG_WALK, 140, T_DogUse, &s_serialdog, SF_DOGSTATE);
+const statetype s_dogwait = Turning(SPR_DOG_WALK, 50, T_Player, &s_serialdog, SF_DOGSTATE);
+const statetype s_inelevator = Still(0, 420, T_Player, &s_player);
+const statetype s_free = Still(0, 0, T_Free, &s_free);
 
 // The dog runs through four frames; standing still, its think holds the current one. Its
 // sprites are its own, with shape offset 0.

@@ -8,6 +8,7 @@
 #include "actors/movement.h"
 #include "actors/sight.h"
 #include "actors/spawning.h"
+#include "actors/state_builders.h"
 #include "actors/state_driver.h"
 #include "actors/upcalls.h"
 #include "base/fixed.h"
@@ -21,6 +22,8 @@
 #include "world/map.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 std::array<_2Dpoint, MAXSNAKEPATH> SNAKEPATH;
 int32_t whichpath = 0;
@@ -103,28 +106,29 @@ void CountdownFollowers(objtype* head) {
 
 }  // namespace
 
-const statetype s_darkmonkhspawn = {0, -1, 78, T_DarkSnakeSpawn, 0, nullptr};
-const statetype s_darkmonkfastspawn = {0, -1, 35, T_DarkSnakeSpawn, 0, nullptr};
-const statetype s_darkmonksnakelink = {1, SPR_SNAKE_LINK,      0, T_GenericMove,
-                                       0, &s_darkmonksnakelink};
-const statetype s_darkmonkhead = {1, SPR_SNAKE_HEAD, 0, T_DarkSnakeChase, 0, &s_darkmonkhead};
-const statetype s_snakefindpath = {1, SPR_SNAKE_HEAD, 0, T_SnakeFindPath, 0, &s_snakefindpath};
-const statetype s_snakepath = {1, SPR_SNAKE_HEAD, 0, T_SnakePath, 0, &s_snakepath};
-const statetype s_snakefire1 = {1, SPR_SNAKE_HEAD, 30, T_DarkSnakeChase, SF_DOWN, &s_snakefire2};
-const statetype s_snakefire2 = {
-    1, SPR_SNAKE_HEAD, 1, T_DarkSnakeChase, SF_DOWN | SF_UP, &s_darkmonkhead};
-const statetype s_redheadhit = {1, SPR_SNAKE_REDHEAD, 35, T_DarkSnakeChase, 0, &s_darkmonkhead};
-const statetype s_redlinkhit = {1, SPR_SNAKE_REDLINK, 35, T_GenericMove, 0, &s_darkmonksnakelink};
-const statetype s_darkmonkredhead = {1, SPR_SNAKE_REDHEAD, 50, T_DarkSnakeChase,
-                                     0, &s_darkmonkhead};
-const statetype s_darkmonkredlink = {1, SPR_SNAKE_REDLINK,   50, T_GenericMove,
-                                     0, &s_darkmonksnakelink};
-const statetype s_darkmonkheaddie1 = {1, SPR_SNAKE_REDHEAD, 1400, T_SnakeFinale,
-                                      0, &s_snakefireworks1};
-const statetype s_darkmonkheaddead = {1, SPR_SNAKE_HEAD, 0, nullptr, 0, &s_darkmonkheaddead};
-const statetype s_snakefireworks1 = {1, SPR_SNAKE_REDHEAD, 10, T_SnakeFinale,
-                                     0, &s_snakefireworks2};
-const statetype s_snakefireworks2 = {1, SPR_SNAKE_HEAD, 10, T_SnakeFinale, 0, &s_snakefireworks1};
+const statetype s_darkmonkhspawn = Still(-1, 78, T_DarkSnakeSpawn, nullptr);
+const statetype s_darkmonkfastspawn = Still(-1, 35, T_DarkSnakeSpawn, nullptr);
+const statetype s_darkmonksnakelink =
+    Turning(SPR_SNAKE_LINK, 0, T_GenericMove, &s_darkmonksnakelink);
+const statetype s_darkmonkhead = Turning(SPR_SNAKE_HEAD, 0, T_DarkSnakeChase, &s_darkmonkhead);
+const statetype s_snakefindpath = Turning(SPR_SNAKE_HEAD, 0, T_SnakeFindPath, &s_snakefindpath);
+const statetype s_snakepath = Turning(SPR_SNAKE_HEAD, 0, T_SnakePath, &s_snakepath);
+const statetype s_snakefire1 =
+    Turning(SPR_SNAKE_HEAD, 30, T_DarkSnakeChase, &s_snakefire2, SF_DOWN);
+const statetype s_snakefire2 =
+    Turning(SPR_SNAKE_HEAD, 1, T_DarkSnakeChase, &s_darkmonkhead, SF_DOWN | SF_UP);
+const statetype s_redheadhit = Turning(SPR_SNAKE_REDHEAD, 35, T_DarkSnakeChase, &s_darkmonkhead);
+const statetype s_redlinkhit = Turning(SPR_SNAKE_REDLINK, 35, T_GenericMove, &s_darkmonksnakelink);
+const statetype s_darkmonkredhead =
+    Turning(SPR_SNAKE_REDHEAD, 50, T_DarkSnakeChase, &s_darkmonkhead);
+const statetype s_darkmonkredlink =
+    Turning(SPR_SNAKE_REDLINK, 50, T_GenericMove, &s_darkmonksnakelink);
+const statetype s_darkmonkheaddie1 =
+    Turning(SPR_SNAKE_REDHEAD, 1400, T_SnakeFinale, &s_snakefireworks1);
+const statetype s_darkmonkheaddead = Turning(SPR_SNAKE_HEAD, 0, nullptr, &s_darkmonkheaddead);
+const statetype s_snakefireworks1 =
+    Turning(SPR_SNAKE_REDHEAD, 10, T_SnakeFinale, &s_snakefireworks2);
+const statetype s_snakefireworks2 = Turning(SPR_SNAKE_HEAD, 10, T_SnakeFinale, &s_snakefireworks1);
 
 void SpawnSnake(int32_t tilex, int32_t tiley) {
     objtype* ob = GetNewActor();

@@ -7,6 +7,7 @@
 #include "actors/movement.h"
 #include "actors/sight.h"
 #include "actors/spawning.h"
+#include "actors/state_builders.h"
 #include "actors/state_driver.h"
 #include "base/fixed.h"
 #include "base/random.h"
@@ -18,6 +19,8 @@
 #include "world/statics.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -110,57 +113,57 @@ bool CanShootAt(objtype* ob, int32_t tilex, int32_t tiley) {
 
 }  // namespace
 
-const statetype s_diridastand = {1, SPR_DIRIDA_STAND, 0, T_Stand, 0, &s_diridastand};
-const statetype s_diridachase1 = {1, SPR_DIRIDA_WALK + 0, 8, T_VuriChase, 0, &s_diridachase2};
-const statetype s_diridachase2 = {1, SPR_DIRIDA_WALK + 8, 8, T_VuriChase, 0, &s_diridachase3};
-const statetype s_diridachase3 = {1, SPR_DIRIDA_WALK + 16, 8, T_VuriChase, 0, &s_diridachase4};
-const statetype s_diridachase4 = {1, SPR_DIRIDA_WALK + 24, 8, T_VuriChase, 0, &s_diridachase1};
-const statetype s_diridacollide = {0, SPR_DIRIDA_PAIN, 0, T_Collide, 0, &s_diridacollide};
-const statetype s_diridacollide2 = {0, SPR_DIRIDA_PAIN + 1, 0, T_Collide, 0, &s_diridacollide2};
-const statetype s_diridause1 = {1, SPR_DIRIDA_USE + 0, 40, nullptr, 0, &s_diridause2};
-const statetype s_diridause2 = {1, SPR_DIRIDA_USE + 8, 30, nullptr, 0, &s_diridause3};
-const statetype s_diridause3 = {1, SPR_DIRIDA_USE + 8, 10, T_Use, 0, &s_diridause4};
-const statetype s_diridause4 = {1, SPR_DIRIDA_USE + 0, 10, nullptr, 0, &s_diridaspears};
-const statetype s_diridaspears = {1, SPR_DIRIDA_STAND, 280, nullptr, 0, &s_diridachase1};
-const statetype s_diridasink1 = {0, SPR_DIRIDA_SINK + 0, 3, nullptr, 0, &s_diridasink2};
-const statetype s_diridasink2 = {0, SPR_DIRIDA_SINK + 1, 3, nullptr, 0, &s_diridasink3};
-const statetype s_diridasink3 = {0, SPR_DIRIDA_SINK + 2, 3, nullptr, 0, &s_diridasink4};
-const statetype s_diridasink4 = {0, SPR_DIRIDA_SINK + 3, 3, nullptr, 0, &s_diridasink5};
-const statetype s_diridasink5 = {0, SPR_DIRIDA_SINK + 4, 3, nullptr, 0, &s_diridasink6};
-const statetype s_diridasink6 = {0, SPR_DIRIDA_SINK + 5, 3, nullptr, 0, &s_diridasink7};
-const statetype s_diridasink7 = {0, SPR_DIRIDA_SINK + 6, 3, nullptr, 0, &s_diridasink8};
-const statetype s_diridasink8 = {0, SPR_DIRIDA_SINK + 7, 3, nullptr, 0, &s_diridasink9};
-const statetype s_diridasink9 = {0, SPR_DIRIDA_SINK + 8, 110, T_VuriRise, 0, &s_diridarise1};
-const statetype s_diridarise1 = {0, SPR_DIRIDA_RISE + 0, 3, nullptr, 0, &s_diridarise2};
-const statetype s_diridarise2 = {0, SPR_DIRIDA_RISE + 1, 3, nullptr, 0, &s_diridarise3};
-const statetype s_diridarise3 = {0, SPR_DIRIDA_RISE + 2, 3, nullptr, 0, &s_diridarise4};
-const statetype s_diridarise4 = {0, SPR_DIRIDA_RISE + 3, 3, nullptr, 0, &s_diridarise5};
-const statetype s_diridarise5 = {0, SPR_DIRIDA_RISE + 4, 3, nullptr, 0, &s_diridarise6};
-const statetype s_diridarise6 = {0, SPR_DIRIDA_RISE + 5, 3, nullptr, 0, &s_diridarise7};
-const statetype s_diridarise7 = {0, SPR_DIRIDA_RISE + 6, 3, nullptr, 0, &s_diridarise8};
-const statetype s_diridarise8 = {0, SPR_DIRIDA_RISE + 7, 3, nullptr, 0, &s_diridawait};
-const statetype s_diridawait = {0, SPR_DIRIDA_RISE + 7, 0, T_VuriWait, 0, &s_diridawait};
-const statetype s_diridadefend1 = {0, SPR_DIRIDA_DEFEND + 0, 10, nullptr, 0, &s_diridadefend2};
-const statetype s_diridadefend2 = {0, SPR_DIRIDA_DEFEND + 1, 20, A_MissileWeapon,
-                                   0, &s_diridadefend3};
-const statetype s_diridadefend3 = {0, SPR_DIRIDA_DEFEND + 2, 10, nullptr, 0, &s_diridawait};
-const statetype s_diridashoot1 = {0, SPR_DIRIDA_SHOOT + 0, 10, nullptr, 0, &s_diridashoot2};
-const statetype s_diridashoot2 = {0, SPR_DIRIDA_SHOOT + 1, 20, A_MissileWeapon, 0, &s_diridashoot3};
-const statetype s_diridashoot3 = {0, SPR_DIRIDA_SHOOT + 2, 10, nullptr, 0, &s_diridashoot4};
-const statetype s_diridashoot4 = {0, SPR_DIRIDA_SHOOT + 3, 10, nullptr, 0, &s_diridachase1};
-const statetype s_diridadie1 = {0, SPR_DIRIDA_DIE + 0, 8, T_Collide, 0, &s_diridadie2};
-const statetype s_diridadie2 = {0, SPR_DIRIDA_DIE + 1, 8, T_Collide, 0, &s_diridadie3};
-const statetype s_diridadie3 = {0, SPR_DIRIDA_DIE + 2, 8, T_Collide, 0, &s_diridadie4};
-const statetype s_diridadie4 = {0, SPR_DIRIDA_DIE + 3, 8, T_Collide, 0, &s_diridadie5};
-const statetype s_diridadie5 = {0, SPR_DIRIDA_DIE + 4, 8, T_Collide, 0, &s_diridadie6};
-const statetype s_diridadie6 = {0, SPR_DIRIDA_DIE + 5, 8, T_Guts, 0, &s_diridadie7};
-const statetype s_diridadie7 = {0, SPR_DIRIDA_DIE + 6, 8, T_Collide, 0, &s_diridadie8};
-const statetype s_diridadie8 = {0, SPR_DIRIDA_DIE + 7, 8, T_Collide, 0, &s_diridadie9};
-const statetype s_diridadie9 = {0, SPR_DIRIDA_DIE + 8, 8, T_Collide, 0, &s_diridadie10};
-const statetype s_diridadie10 = {0, SPR_DIRIDA_DIE + 9, 8, T_Collide, 0, &s_diridadead};
-const statetype s_diridadead = {0, SPR_DIRIDA_DEAD, 20, nullptr, 0, &s_diridadead1};
-const statetype s_diridadead1 = {0, SPR_DIRIDA_DEAD + 1, 20, nullptr, 0, &s_diridadead2};
-const statetype s_diridadead2 = {0, SPR_DIRIDA_DEAD + 2, 70, T_BossDied, 0, &s_diridadead2};
+const statetype s_diridastand = Turning(SPR_DIRIDA_STAND, 0, T_Stand, &s_diridastand);
+const statetype s_diridachase1 = Turning(SPR_DIRIDA_WALK + 0, 8, T_VuriChase, &s_diridachase2);
+const statetype s_diridachase2 = Turning(SPR_DIRIDA_WALK + 8, 8, T_VuriChase, &s_diridachase3);
+const statetype s_diridachase3 = Turning(SPR_DIRIDA_WALK + 16, 8, T_VuriChase, &s_diridachase4);
+const statetype s_diridachase4 = Turning(SPR_DIRIDA_WALK + 24, 8, T_VuriChase, &s_diridachase1);
+const statetype s_diridacollide = Still(SPR_DIRIDA_PAIN, 0, T_Collide, &s_diridacollide);
+const statetype s_diridacollide2 = Still(SPR_DIRIDA_PAIN + 1, 0, T_Collide, &s_diridacollide2);
+const statetype s_diridause1 = Turning(SPR_DIRIDA_USE + 0, 40, nullptr, &s_diridause2);
+const statetype s_diridause2 = Turning(SPR_DIRIDA_USE + 8, 30, nullptr, &s_diridause3);
+const statetype s_diridause3 = Turning(SPR_DIRIDA_USE + 8, 10, T_Use, &s_diridause4);
+const statetype s_diridause4 = Turning(SPR_DIRIDA_USE + 0, 10, nullptr, &s_diridaspears);
+const statetype s_diridaspears = Turning(SPR_DIRIDA_STAND, 280, nullptr, &s_diridachase1);
+const statetype s_diridasink1 = Shown(SPR_DIRIDA_SINK + 0, 3, &s_diridasink2);
+const statetype s_diridasink2 = Shown(SPR_DIRIDA_SINK + 1, 3, &s_diridasink3);
+const statetype s_diridasink3 = Shown(SPR_DIRIDA_SINK + 2, 3, &s_diridasink4);
+const statetype s_diridasink4 = Shown(SPR_DIRIDA_SINK + 3, 3, &s_diridasink5);
+const statetype s_diridasink5 = Shown(SPR_DIRIDA_SINK + 4, 3, &s_diridasink6);
+const statetype s_diridasink6 = Shown(SPR_DIRIDA_SINK + 5, 3, &s_diridasink7);
+const statetype s_diridasink7 = Shown(SPR_DIRIDA_SINK + 6, 3, &s_diridasink8);
+const statetype s_diridasink8 = Shown(SPR_DIRIDA_SINK + 7, 3, &s_diridasink9);
+const statetype s_diridasink9 = Still(SPR_DIRIDA_SINK + 8, 110, T_VuriRise, &s_diridarise1);
+const statetype s_diridarise1 = Shown(SPR_DIRIDA_RISE + 0, 3, &s_diridarise2);
+const statetype s_diridarise2 = Shown(SPR_DIRIDA_RISE + 1, 3, &s_diridarise3);
+const statetype s_diridarise3 = Shown(SPR_DIRIDA_RISE + 2, 3, &s_diridarise4);
+const statetype s_diridarise4 = Shown(SPR_DIRIDA_RISE + 3, 3, &s_diridarise5);
+const statetype s_diridarise5 = Shown(SPR_DIRIDA_RISE + 4, 3, &s_diridarise6);
+const statetype s_diridarise6 = Shown(SPR_DIRIDA_RISE + 5, 3, &s_diridarise7);
+const statetype s_diridarise7 = Shown(SPR_DIRIDA_RISE + 6, 3, &s_diridarise8);
+const statetype s_diridarise8 = Shown(SPR_DIRIDA_RISE + 7, 3, &s_diridawait);
+const statetype s_diridawait = Still(SPR_DIRIDA_RISE + 7, 0, T_VuriWait, &s_diridawait);
+const statetype s_diridadefend1 = Shown(SPR_DIRIDA_DEFEND + 0, 10, &s_diridadefend2);
+const statetype s_diridadefend2 =
+    Still(SPR_DIRIDA_DEFEND + 1, 20, A_MissileWeapon, &s_diridadefend3);
+const statetype s_diridadefend3 = Shown(SPR_DIRIDA_DEFEND + 2, 10, &s_diridawait);
+const statetype s_diridashoot1 = Shown(SPR_DIRIDA_SHOOT + 0, 10, &s_diridashoot2);
+const statetype s_diridashoot2 = Still(SPR_DIRIDA_SHOOT + 1, 20, A_MissileWeapon, &s_diridashoot3);
+const statetype s_diridashoot3 = Shown(SPR_DIRIDA_SHOOT + 2, 10, &s_diridashoot4);
+const statetype s_diridashoot4 = Shown(SPR_DIRIDA_SHOOT + 3, 10, &s_diridachase1);
+const statetype s_diridadie1 = Still(SPR_DIRIDA_DIE + 0, 8, T_Collide, &s_diridadie2);
+const statetype s_diridadie2 = Still(SPR_DIRIDA_DIE + 1, 8, T_Collide, &s_diridadie3);
+const statetype s_diridadie3 = Still(SPR_DIRIDA_DIE + 2, 8, T_Collide, &s_diridadie4);
+const statetype s_diridadie4 = Still(SPR_DIRIDA_DIE + 3, 8, T_Collide, &s_diridadie5);
+const statetype s_diridadie5 = Still(SPR_DIRIDA_DIE + 4, 8, T_Collide, &s_diridadie6);
+const statetype s_diridadie6 = Still(SPR_DIRIDA_DIE + 5, 8, T_Guts, &s_diridadie7);
+const statetype s_diridadie7 = Still(SPR_DIRIDA_DIE + 6, 8, T_Collide, &s_diridadie8);
+const statetype s_diridadie8 = Still(SPR_DIRIDA_DIE + 7, 8, T_Collide, &s_diridadie9);
+const statetype s_diridadie9 = Still(SPR_DIRIDA_DIE + 8, 8, T_Collide, &s_diridadie10);
+const statetype s_diridadie10 = Still(SPR_DIRIDA_DIE + 9, 8, T_Collide, &s_diridadead);
+const statetype s_diridadead = Shown(SPR_DIRIDA_DEAD, 20, &s_diridadead1);
+const statetype s_diridadead1 = Shown(SPR_DIRIDA_DEAD + 1, 20, &s_diridadead2);
+const statetype s_diridadead2 = Still(SPR_DIRIDA_DEAD + 2, 70, T_BossDied, &s_diridadead2);
 
 boolean FindTouch(objtype* ob) {
     bool any = false;

@@ -8,6 +8,7 @@
 #include "actors/movement.h"
 #include "actors/sight.h"
 #include "actors/spawning.h"
+#include "actors/state_builders.h"
 #include "actors/state_driver.h"
 #include "actors/upcalls.h"
 #include "base/fixed.h"
@@ -20,6 +21,8 @@
 #include "world/map.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -121,37 +124,37 @@ void SetupPart(objtype* part, const objtype* body) {
 
 }  // namespace
 
-const statetype s_NMEstand = {16, SPR_NME_BODY, 0, T_Stand, 0, &s_NMEstand};
-const statetype s_NMEchase = {16, SPR_NME_BODY, 20, T_OrobotChase, 0, &s_NMEchase};
-const statetype s_NMEwindup = {16, SPR_NME_BODY, 0, T_NME_WindUp, 0, &s_NMEwindup};
-const statetype s_NMEattack = {16, SPR_NME_BODY, 0, T_NME_Attack, 0, &s_NMEattack};
-const statetype s_NMEspinattack = {16, SPR_NME_BODY, 70, T_NME_SpinAttack, 0, &s_NMEchase};
-const statetype s_NMEspinfire = {16, SPR_NME_BODY, 0, T_NME_SpinFire, 0, &s_NMEspinfire};
-const statetype s_NMEdie = {16, SPR_NME_BODY, 0, T_Collide, 0, &s_NMEdie};
-const statetype s_NMEdeathbuildup = {16, SPR_NME_BODY, 210, T_NME_Explode, 0, &s_NMEdeathbuildup};
-const statetype s_NMEheadexplosion = {0, SPR_EXPLOSION, 4, T_Special, 0, &s_grexplosion1};
-const statetype s_NMEhead1 = {16, SPR_NME_HEAD1, 0, nullptr, 0, &s_NMEhead1};
-const statetype s_NMEhead2 = {16, SPR_NME_HEAD2, 0, nullptr, 0, &s_NMEhead2};
-const statetype s_NMEhead1rl = {16, SPR_NME_HEAD1ATTACK, 0, nullptr, 0, &s_NMEhead1rl};
-const statetype s_NMEhead2rl = {16, SPR_NME_HEAD2ATTACK, 0, nullptr, 0, &s_NMEhead2rl};
-const statetype s_shootinghead = {16, SPR_NME_HEAD1, 0, T_NME_HeadShoot, 0, &s_shootinghead};
-const statetype s_NMEwheels1 = {16, SPR_NME_WHEELS, 0, nullptr, 0, &s_NMEwheels2};
-const statetype s_NMEwheels2 = {16, SPR_NME_WHEELS, 0, nullptr, 0, &s_NMEwheels2};
-const statetype s_NMEwheels3 = {16, SPR_NME_WHEELS, 0, nullptr, 0, &s_NMEwheels4};
-const statetype s_NMEwheels4 = {16, SPR_NME_WHEELS, 0, nullptr, 0, &s_NMEwheels5};
-const statetype s_NMEwheels5 = {16, SPR_NME_WHEELS, 0, nullptr, 0, &s_NMEwheels1};
-const statetype s_NMEwheels120 = {16, SPR_NME_WHEELTURN, 0, nullptr, 0, &s_NMEwheels120};
-const statetype s_NMEwheelspin = {16, SPR_NME_WHEELTURN, 70, nullptr, 0, &s_NMEwheels2};
-const statetype s_NMEwrotleft1 = {16, SPR_NME_WHEELTURN, 4, nullptr, 0, &s_NMEwrotleft2};
-const statetype s_NMEwrotleft2 = {16, SPR_NME_WHEELTURN, 4, nullptr, 0, &s_NMEwrotleft3};
-const statetype s_NMEwrotleft3 = {16, SPR_NME_WHEELTURN, 4, nullptr, 0, &s_NMEwheels2};
-const statetype s_NMEwrotright1 = {16, SPR_NME_WHEELTURN, 4, nullptr, 0, &s_NMEwrotright2};
-const statetype s_NMEwrotright2 = {16, SPR_NME_WHEELTURN, 4, nullptr, 0, &s_NMEwrotright3};
-const statetype s_NMEwrotright3 = {16, SPR_NME_WHEELTURN, 4, nullptr, 0, &s_NMEwheels2};
-const statetype s_NMEsaucer1 = {0, SPR_NME_SAUCER + 0, 6, T_Saucer, SF_SOUND, &s_NMEsaucer2};
-const statetype s_NMEsaucer2 = {0, SPR_NME_SAUCER + 1, 6, T_Saucer, 0, &s_NMEsaucer3};
-const statetype s_NMEsaucer3 = {0, SPR_NME_SAUCER + 2, 6, T_Saucer, 0, &s_NMEsaucer4};
-const statetype s_NMEsaucer4 = {0, SPR_NME_SAUCER + 3, 6, T_Saucer, 0, &s_NMEsaucer1};
+const statetype s_NMEstand = Turning16(SPR_NME_BODY, 0, T_Stand, &s_NMEstand);
+const statetype s_NMEchase = Turning16(SPR_NME_BODY, 20, T_OrobotChase, &s_NMEchase);
+const statetype s_NMEwindup = Turning16(SPR_NME_BODY, 0, T_NME_WindUp, &s_NMEwindup);
+const statetype s_NMEattack = Turning16(SPR_NME_BODY, 0, T_NME_Attack, &s_NMEattack);
+const statetype s_NMEspinattack = Turning16(SPR_NME_BODY, 70, T_NME_SpinAttack, &s_NMEchase);
+const statetype s_NMEspinfire = Turning16(SPR_NME_BODY, 0, T_NME_SpinFire, &s_NMEspinfire);
+const statetype s_NMEdie = Turning16(SPR_NME_BODY, 0, T_Collide, &s_NMEdie);
+const statetype s_NMEdeathbuildup = Turning16(SPR_NME_BODY, 210, T_NME_Explode, &s_NMEdeathbuildup);
+const statetype s_NMEheadexplosion = Still(SPR_EXPLOSION, 4, T_Special, &s_grexplosion1);
+const statetype s_NMEhead1 = Turning16(SPR_NME_HEAD1, 0, nullptr, &s_NMEhead1);
+const statetype s_NMEhead2 = Turning16(SPR_NME_HEAD2, 0, nullptr, &s_NMEhead2);
+const statetype s_NMEhead1rl = Turning16(SPR_NME_HEAD1ATTACK, 0, nullptr, &s_NMEhead1rl);
+const statetype s_NMEhead2rl = Turning16(SPR_NME_HEAD2ATTACK, 0, nullptr, &s_NMEhead2rl);
+const statetype s_shootinghead = Turning16(SPR_NME_HEAD1, 0, T_NME_HeadShoot, &s_shootinghead);
+const statetype s_NMEwheels1 = Turning16(SPR_NME_WHEELS, 0, nullptr, &s_NMEwheels2);
+const statetype s_NMEwheels2 = Turning16(SPR_NME_WHEELS, 0, nullptr, &s_NMEwheels2);
+const statetype s_NMEwheels3 = Turning16(SPR_NME_WHEELS, 0, nullptr, &s_NMEwheels4);
+const statetype s_NMEwheels4 = Turning16(SPR_NME_WHEELS, 0, nullptr, &s_NMEwheels5);
+const statetype s_NMEwheels5 = Turning16(SPR_NME_WHEELS, 0, nullptr, &s_NMEwheels1);
+const statetype s_NMEwheels120 = Turning16(SPR_NME_WHEELTURN, 0, nullptr, &s_NMEwheels120);
+const statetype s_NMEwheelspin = Turning16(SPR_NME_WHEELTURN, 70, nullptr, &s_NMEwheels2);
+const statetype s_NMEwrotleft1 = Turning16(SPR_NME_WHEELTURN, 4, nullptr, &s_NMEwrotleft2);
+const statetype s_NMEwrotleft2 = Turning16(SPR_NME_WHEELTURN, 4, nullptr, &s_NMEwrotleft3);
+const statetype s_NMEwrotleft3 = Turning16(SPR_NME_WHEELTURN, 4, nullptr, &s_NMEwheels2);
+const statetype s_NMEwrotright1 = Turning16(SPR_NME_WHEELTURN, 4, nullptr, &s_NMEwrotright2);
+const statetype s_NMEwrotright2 = Turning16(SPR_NME_WHEELTURN, 4, nullptr, &s_NMEwrotright3);
+const statetype s_NMEwrotright3 = Turning16(SPR_NME_WHEELTURN, 4, nullptr, &s_NMEwheels2);
+const statetype s_NMEsaucer1 = Still(SPR_NME_SAUCER + 0, 6, T_Saucer, &s_NMEsaucer2, SF_SOUND);
+const statetype s_NMEsaucer2 = Still(SPR_NME_SAUCER + 1, 6, T_Saucer, &s_NMEsaucer3);
+const statetype s_NMEsaucer3 = Still(SPR_NME_SAUCER + 2, 6, T_Saucer, &s_NMEsaucer4);
+const statetype s_NMEsaucer4 = Still(SPR_NME_SAUCER + 3, 6, T_Saucer, &s_NMEsaucer1);
 
 void UpdateNMELinkedActors(objtype* ob) {
     objtype* parts[2] = {Head(ob), Wheels(ob)};

@@ -9,6 +9,7 @@
 #include "actors/movement.h"
 #include "actors/sight.h"
 #include "actors/spawning.h"
+#include "actors/state_builders.h"
 #include "actors/state_driver.h"
 #include "base/fixed.h"
 #include "base/random.h"
@@ -19,6 +20,8 @@
 #include "state/trig_tables.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -104,46 +107,46 @@ void ReturnToChase(objtype* ob) {
 
 }  // namespace
 
-const statetype s_zodavurestand = {1, SPR_ZODA_STAND, 0, T_Stand, 0, &s_zodavurestand};
-const statetype s_zodavurechase = {1, SPR_ZODA_CHASE, 10, T_ZodavureChase, 0, &s_zodavurechase};
-const statetype s_vozarleft = {1, SPR_ZODA_CHASE, 10, T_VozarLeft, 0, &s_vozarleft};
-const statetype s_vozarright = {1, SPR_ZODA_CHASE, 10, T_VozarRight, 0, &s_vozarright};
-const statetype s_zodavureshoot1 = {0, SPR_ZODA_SHOOT + 0, 8, T_VozarCheckFire,
-                                    0, &s_zodavureshoot2};
-const statetype s_zodavureshoot2 = {0, SPR_ZODA_SHOOT + 1, 8, nullptr, 0, &s_zodavureshoot3};
-const statetype s_zodavureshoot3 = {0, SPR_ZODA_SHOOT + 2, 8, nullptr, 0, &s_zodavureshoot4};
-const statetype s_zodavureshoot4 = {0, SPR_ZODA_SHOOT + 3, 8, A_ZodavureShoot,
-                                    0, &s_zodavureshoot5};
-const statetype s_zodavureshoot5 = {0, SPR_ZODA_SHOOT + 4, 8, nullptr, 0, &s_zodavureshoot6};
-const statetype s_zodavureshoot6 = {0, SPR_ZODA_SHOOT + 5, 8, nullptr, 0, &s_zodavureshoot7};
-const statetype s_zodavureshoot7 = {0, SPR_ZODA_SHOOT + 6, 8, T_VozarCheckFire,
-                                    0, &s_zodavureshoot8};
-const statetype s_zodavureshoot8 = {0, SPR_ZODA_SHOOT + 7, 8, nullptr, 0, &s_zodavureshoot9};
-const statetype s_zodavureshoot9 = {0, SPR_ZODA_SHOOT + 8, 8, A_ZodavureShoot,
-                                    0, &s_zodavureshoot10};
-const statetype s_zodavureshoot10 = {0, SPR_ZODA_SHOOT + 9, 8, nullptr, 0, &s_zodavureshoot11};
-const statetype s_zodavureshoot11 = {0, SPR_ZODA_SHOOT + 10, 8, nullptr, 0, &s_zodavurechase};
-const statetype s_zodavuredefend = {1, SPR_ZODA_CHASE, 35, T_Zodavure_Defend, 0, &s_zodavuredefend};
-const statetype s_zodavuredie1 = {0, SPR_ZODA_DIE, 35, T_Collide, 0, &s_zodavuredie2};
-const statetype s_zodavuredie2 = {0, SPR_ZODA_DIE + 1, 35, T_Collide, 0, &s_zodavuredead};
-const statetype s_zodavuredead = {0, SPR_ZODA_DEAD, 35, T_Collide, 0, &s_zodavureooc};
-const statetype s_zodavureooc = {1, SPR_ZODA_CHASE, 0, T_Zodavure_Out_of_Control,
-                                 0, &s_zodavureooc};
-const statetype s_zodaexp1 = {0, SPR_ZODA_EXPLODE + 0, 3, nullptr, 0, &s_zodaexp2};
-const statetype s_zodaexp2 = {0, SPR_ZODA_EXPLODE + 1, 3, nullptr, 0, &s_zodaexp3};
-const statetype s_zodaexp3 = {0, SPR_ZODA_EXPLODE + 2, 3, T_Explosion, 0, &s_zodaexp4};
-const statetype s_zodaexp4 = {0, SPR_ZODA_EXPLODE + 3, 3, nullptr, 0, &s_zodaexp5};
-const statetype s_zodaexp5 = {0, SPR_ZODA_EXPLODE + 4, 3, nullptr, 0, &s_zodaexp6};
-const statetype s_zodaexp6 = {0, SPR_ZODA_EXPLODE + 5, 3, nullptr, 0, &s_zodaexp7};
-const statetype s_zodaexp7 = {0, SPR_ZODA_EXPLODE + 6, 3, nullptr, 0, &s_zodaexp8};
-const statetype s_zodaexp8 = {0, SPR_ZODA_EXPLODE + 7, 3, nullptr, 0, &s_zodaexp9};
-const statetype s_zodaexp9 = {0, SPR_ZODA_EXPLODE + 8, 3, nullptr, 0, &s_zodaexp10};
-const statetype s_zodaexp10 = {0, SPR_ZODA_EXPLODE + 9, 3, nullptr, 0, &s_zodaexp11};
-const statetype s_zodaexp11 = {0, SPR_ZODA_EXPLODE + 10, 3, nullptr, 0, &s_zodaexp12};
-const statetype s_zodaexp12 = {0, SPR_ZODA_EXPLODE + 11, 3, nullptr, 0, &s_zodaexp13};
-const statetype s_zodaexp13 = {0, SPR_ZODA_EXPLODE + 12, 3, nullptr, 0, &s_zodadead1};
-const statetype s_zodadead1 = {0, SPR_ZODA_DEAD, 10, nullptr, 0, &s_zodadead2};
-const statetype s_zodadead2 = {0, SPR_ZODA_DEAD + 1, 0, nullptr, 0, &s_zodadead2};
+const statetype s_zodavurestand = Turning(SPR_ZODA_STAND, 0, T_Stand, &s_zodavurestand);
+const statetype s_zodavurechase = Turning(SPR_ZODA_CHASE, 10, T_ZodavureChase, &s_zodavurechase);
+const statetype s_vozarleft = Turning(SPR_ZODA_CHASE, 10, T_VozarLeft, &s_vozarleft);
+const statetype s_vozarright = Turning(SPR_ZODA_CHASE, 10, T_VozarRight, &s_vozarright);
+const statetype s_zodavureshoot1 =
+    Still(SPR_ZODA_SHOOT + 0, 8, T_VozarCheckFire, &s_zodavureshoot2);
+const statetype s_zodavureshoot2 = Shown(SPR_ZODA_SHOOT + 1, 8, &s_zodavureshoot3);
+const statetype s_zodavureshoot3 = Shown(SPR_ZODA_SHOOT + 2, 8, &s_zodavureshoot4);
+const statetype s_zodavureshoot4 = Still(SPR_ZODA_SHOOT + 3, 8, A_ZodavureShoot, &s_zodavureshoot5);
+const statetype s_zodavureshoot5 = Shown(SPR_ZODA_SHOOT + 4, 8, &s_zodavureshoot6);
+const statetype s_zodavureshoot6 = Shown(SPR_ZODA_SHOOT + 5, 8, &s_zodavureshoot7);
+const statetype s_zodavureshoot7 =
+    Still(SPR_ZODA_SHOOT + 6, 8, T_VozarCheckFire, &s_zodavureshoot8);
+const statetype s_zodavureshoot8 = Shown(SPR_ZODA_SHOOT + 7, 8, &s_zodavureshoot9);
+const statetype s_zodavureshoot9 =
+    Still(SPR_ZODA_SHOOT + 8, 8, A_ZodavureShoot, &s_zodavureshoot10);
+const statetype s_zodavureshoot10 = Shown(SPR_ZODA_SHOOT + 9, 8, &s_zodavureshoot11);
+const statetype s_zodavureshoot11 = Shown(SPR_ZODA_SHOOT + 10, 8, &s_zodavurechase);
+const statetype s_zodavuredefend =
+    Turning(SPR_ZODA_CHASE, 35, T_Zodavure_Defend, &s_zodavuredefend);
+const statetype s_zodavuredie1 = Still(SPR_ZODA_DIE, 35, T_Collide, &s_zodavuredie2);
+const statetype s_zodavuredie2 = Still(SPR_ZODA_DIE + 1, 35, T_Collide, &s_zodavuredead);
+const statetype s_zodavuredead = Still(SPR_ZODA_DEAD, 35, T_Collide, &s_zodavureooc);
+const statetype s_zodavureooc =
+    Turning(SPR_ZODA_CHASE, 0, T_Zodavure_Out_of_Control, &s_zodavureooc);
+const statetype s_zodaexp1 = Shown(SPR_ZODA_EXPLODE + 0, 3, &s_zodaexp2);
+const statetype s_zodaexp2 = Shown(SPR_ZODA_EXPLODE + 1, 3, &s_zodaexp3);
+const statetype s_zodaexp3 = Still(SPR_ZODA_EXPLODE + 2, 3, T_Explosion, &s_zodaexp4);
+const statetype s_zodaexp4 = Shown(SPR_ZODA_EXPLODE + 3, 3, &s_zodaexp5);
+const statetype s_zodaexp5 = Shown(SPR_ZODA_EXPLODE + 4, 3, &s_zodaexp6);
+const statetype s_zodaexp6 = Shown(SPR_ZODA_EXPLODE + 5, 3, &s_zodaexp7);
+const statetype s_zodaexp7 = Shown(SPR_ZODA_EXPLODE + 6, 3, &s_zodaexp8);
+const statetype s_zodaexp8 = Shown(SPR_ZODA_EXPLODE + 7, 3, &s_zodaexp9);
+const statetype s_zodaexp9 = Shown(SPR_ZODA_EXPLODE + 8, 3, &s_zodaexp10);
+const statetype s_zodaexp10 = Shown(SPR_ZODA_EXPLODE + 9, 3, &s_zodaexp11);
+const statetype s_zodaexp11 = Shown(SPR_ZODA_EXPLODE + 10, 3, &s_zodaexp12);
+const statetype s_zodaexp12 = Shown(SPR_ZODA_EXPLODE + 11, 3, &s_zodaexp13);
+const statetype s_zodaexp13 = Shown(SPR_ZODA_EXPLODE + 12, 3, &s_zodadead1);
+const statetype s_zodadead1 = Shown(SPR_ZODA_DEAD, 10, &s_zodadead2);
+const statetype s_zodadead2 = Shown(SPR_ZODA_DEAD + 1, 0, &s_zodadead2);
 
 void ResetBossCounters() {
     nummines = 0;

@@ -7,7 +7,7 @@
 #include "actors/damage.h"
 #include "actors/enemies/enemy_moves.h"
 #include "actors/movement.h"
-#include "actors/states.h"
+#include "actors/state_builders.h"
 
 namespace zorv::enemy_states {
 
@@ -20,21 +20,9 @@ constexpr int16_t kFirstDieTics = 15;
 constexpr int16_t kDieTics = 8;
 constexpr int16_t kCrushTics = 2;
 
-// One view.
-constexpr statetype Still(int16_t shape, int16_t tics, thinkfunc think, const statetype* next,
-                          int8_t condition = 0) {
-    return {0, shape, tics, think, condition, next};
-}
-// Eight views.
-constexpr statetype Turning(int16_t shape, int16_t tics, thinkfunc think, const statetype* next,
-                            int8_t condition = 0) {
-    return {1, shape, tics, think, condition, next};
-}
-// Sixteen views.
-constexpr statetype Turning16(int16_t shape, int16_t tics, thinkfunc think, const statetype* next,
-                              int8_t condition = 0) {
-    return {16, shape, tics, think, condition, next};
-}
+using state_builders::Still;
+using state_builders::Turning;
+using state_builders::Turning16;
 
 constexpr statetype Standing(int16_t stand, const statetype* self) {
     return Turning(stand, 0, T_Stand, self);

@@ -3,6 +3,7 @@
 #include "actors/hazards/hazard_rules.h"
 #include "actors/hazards/hazards.h"
 #include "actors/spawning.h"
+#include "actors/state_builders.h"
 #include "actors/state_driver.h"
 #include "actors/state_table.h"
 #include "base/random.h"
@@ -13,6 +14,8 @@
 #include "world/map.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -56,40 +59,40 @@ void Fall(objtype* ob) {
 
 }  // namespace
 
-const statetype s_boulderspawn = {0, -1, 70, T_BoulderSpawn, 0, &s_boulderspawn};
-const statetype s_boulderdrop1 = {0,        SPR_BOULDER_DROP + 0, 3, T_BoulderDrop,
-                                  SF_SOUND, &s_boulderdrop2};
-const statetype s_boulderdrop2 = {0, SPR_BOULDER_DROP + 1, 3, T_BoulderDrop, 0, &s_boulderdrop3};
-const statetype s_boulderdrop3 = {0, SPR_BOULDER_DROP + 2, 3, T_BoulderDrop, 0, &s_boulderdrop4};
-const statetype s_boulderdrop4 = {0, SPR_BOULDER_DROP + 3, 3, T_BoulderDrop, 0, &s_boulderdrop5};
-const statetype s_boulderdrop5 = {0, SPR_BOULDER_DROP + 4, 3, T_BoulderDrop, 0, &s_boulderdrop6};
-const statetype s_boulderdrop6 = {0, SPR_BOULDER_DROP + 5, 3, T_BoulderDrop, 0, &s_boulderdrop7};
-const statetype s_boulderdrop7 = {0, SPR_BOULDER_DROP + 6, 3, T_BoulderDrop, 0, &s_boulderdrop8};
-const statetype s_boulderdrop8 = {0, SPR_BOULDER_DROP + 7, 3, T_BoulderDrop, 0, &s_boulderdrop9};
-const statetype s_boulderdrop9 = {0, SPR_BOULDER_DROP + 8, 3, T_BoulderDrop, 0, &s_boulderdrop10};
-const statetype s_boulderdrop10 = {0, SPR_BOULDER_DROP + 9, 3, T_BoulderDrop, 0, &s_boulderdrop11};
-const statetype s_boulderdrop11 = {0, SPR_BOULDER_DROP + 10, 3, T_BoulderDrop, 0, &s_boulderdrop12};
-const statetype s_boulderdrop12 = {0, SPR_BOULDER_DROP + 11, 0, T_BoulderDrop, 0, &s_boulderdrop12};
+const statetype s_boulderspawn = Still(-1, 70, T_BoulderSpawn, &s_boulderspawn);
+const statetype s_boulderdrop1 =
+    Still(SPR_BOULDER_DROP + 0, 3, T_BoulderDrop, &s_boulderdrop2, SF_SOUND);
+const statetype s_boulderdrop2 = Still(SPR_BOULDER_DROP + 1, 3, T_BoulderDrop, &s_boulderdrop3);
+const statetype s_boulderdrop3 = Still(SPR_BOULDER_DROP + 2, 3, T_BoulderDrop, &s_boulderdrop4);
+const statetype s_boulderdrop4 = Still(SPR_BOULDER_DROP + 3, 3, T_BoulderDrop, &s_boulderdrop5);
+const statetype s_boulderdrop5 = Still(SPR_BOULDER_DROP + 4, 3, T_BoulderDrop, &s_boulderdrop6);
+const statetype s_boulderdrop6 = Still(SPR_BOULDER_DROP + 5, 3, T_BoulderDrop, &s_boulderdrop7);
+const statetype s_boulderdrop7 = Still(SPR_BOULDER_DROP + 6, 3, T_BoulderDrop, &s_boulderdrop8);
+const statetype s_boulderdrop8 = Still(SPR_BOULDER_DROP + 7, 3, T_BoulderDrop, &s_boulderdrop9);
+const statetype s_boulderdrop9 = Still(SPR_BOULDER_DROP + 8, 3, T_BoulderDrop, &s_boulderdrop10);
+const statetype s_boulderdrop10 = Still(SPR_BOULDER_DROP + 9, 3, T_BoulderDrop, &s_boulderdrop11);
+const statetype s_boulderdrop11 = Still(SPR_BOULDER_DROP + 10, 3, T_BoulderDrop, &s_boulderdrop12);
+const statetype s_boulderdrop12 = Still(SPR_BOULDER_DROP + 11, 0, T_BoulderDrop, &s_boulderdrop12);
 
-const statetype s_boulderroll1 = {0,        SPR_BOULDER_ROLL + 0, 3, T_BoulderMove,
-                                  SF_SOUND, &s_boulderroll2};
-const statetype s_boulderroll2 = {0, SPR_BOULDER_ROLL + 1, 3, T_BoulderMove, 0, &s_boulderroll3};
-const statetype s_boulderroll3 = {0, SPR_BOULDER_ROLL + 2, 3, T_BoulderMove, 0, &s_boulderroll4};
-const statetype s_boulderroll4 = {0, SPR_BOULDER_ROLL + 3, 3, T_BoulderMove, 0, &s_boulderroll5};
-const statetype s_boulderroll5 = {0, SPR_BOULDER_ROLL + 4, 3, T_BoulderMove, 0, &s_boulderroll6};
-const statetype s_boulderroll6 = {0, SPR_BOULDER_ROLL + 5, 3, T_BoulderMove, 0, &s_boulderroll7};
-const statetype s_boulderroll7 = {0, SPR_BOULDER_ROLL + 6, 3, T_BoulderMove, 0, &s_boulderroll8};
-const statetype s_boulderroll8 = {0, SPR_BOULDER_ROLL + 7, 3, T_BoulderMove, 0, &s_boulderroll1};
+const statetype s_boulderroll1 =
+    Still(SPR_BOULDER_ROLL + 0, 3, T_BoulderMove, &s_boulderroll2, SF_SOUND);
+const statetype s_boulderroll2 = Still(SPR_BOULDER_ROLL + 1, 3, T_BoulderMove, &s_boulderroll3);
+const statetype s_boulderroll3 = Still(SPR_BOULDER_ROLL + 2, 3, T_BoulderMove, &s_boulderroll4);
+const statetype s_boulderroll4 = Still(SPR_BOULDER_ROLL + 3, 3, T_BoulderMove, &s_boulderroll5);
+const statetype s_boulderroll5 = Still(SPR_BOULDER_ROLL + 4, 3, T_BoulderMove, &s_boulderroll6);
+const statetype s_boulderroll6 = Still(SPR_BOULDER_ROLL + 5, 3, T_BoulderMove, &s_boulderroll7);
+const statetype s_boulderroll7 = Still(SPR_BOULDER_ROLL + 6, 3, T_BoulderMove, &s_boulderroll8);
+const statetype s_boulderroll8 = Still(SPR_BOULDER_ROLL + 7, 3, T_BoulderMove, &s_boulderroll1);
 
-const statetype s_bouldersink1 = {0, SPR_BOULDER_SINK + 0, 3, nullptr, 0, &s_bouldersink2};
-const statetype s_bouldersink2 = {0, SPR_BOULDER_SINK + 1, 3, nullptr, 0, &s_bouldersink3};
-const statetype s_bouldersink3 = {0, SPR_BOULDER_SINK + 2, 3, nullptr, 0, &s_bouldersink4};
-const statetype s_bouldersink4 = {0, SPR_BOULDER_SINK + 3, 3, nullptr, 0, &s_bouldersink5};
-const statetype s_bouldersink5 = {0, SPR_BOULDER_SINK + 4, 3, nullptr, 0, &s_bouldersink6};
-const statetype s_bouldersink6 = {0, SPR_BOULDER_SINK + 5, 3, nullptr, 0, &s_bouldersink7};
-const statetype s_bouldersink7 = {0, SPR_BOULDER_SINK + 6, 3, nullptr, 0, &s_bouldersink8};
-const statetype s_bouldersink8 = {0, SPR_BOULDER_SINK + 7, 3, nullptr, 0, &s_bouldersink9};
-const statetype s_bouldersink9 = {0, SPR_BOULDER_SINK + 8, 3, nullptr, 0, nullptr};
+const statetype s_bouldersink1 = Shown(SPR_BOULDER_SINK + 0, 3, &s_bouldersink2);
+const statetype s_bouldersink2 = Shown(SPR_BOULDER_SINK + 1, 3, &s_bouldersink3);
+const statetype s_bouldersink3 = Shown(SPR_BOULDER_SINK + 2, 3, &s_bouldersink4);
+const statetype s_bouldersink4 = Shown(SPR_BOULDER_SINK + 3, 3, &s_bouldersink5);
+const statetype s_bouldersink5 = Shown(SPR_BOULDER_SINK + 4, 3, &s_bouldersink6);
+const statetype s_bouldersink6 = Shown(SPR_BOULDER_SINK + 5, 3, &s_bouldersink7);
+const statetype s_bouldersink7 = Shown(SPR_BOULDER_SINK + 6, 3, &s_bouldersink8);
+const statetype s_bouldersink8 = Shown(SPR_BOULDER_SINK + 7, 3, &s_bouldersink9);
+const statetype s_bouldersink9 = Shown(SPR_BOULDER_SINK + 8, 3, nullptr);
 
 void T_BoulderSpawn(objtype* ob) {
     if (!(ob->flags & FL_ENABLED) || !FrameEnds(ob)) return;

@@ -2,12 +2,15 @@
 #include "actors/hazards/devices.h"
 #include "actors/hazards/hazard_rules.h"
 #include "actors/spawning.h"
+#include "actors/state_builders.h"
 #include "base/errors.h"
 #include "state/sprites.h"
 #include "world/map.h"
 #include "world/statics.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -94,9 +97,9 @@ int32_t HeightFromMap(int32_t tilex, int32_t tiley, const char* what, int32_t fa
 
 }  // namespace
 
-const statetype s_elevdisk = {0, PLATFORM1, 0, T_ElevDisk, 0, &s_elevdisk};
-const statetype s_diskmaster = {0, -1, 0, T_ElevDisk, 0, &s_diskmaster};
-const statetype s_pathdisk = {0, PLATFORM1, 0, T_Path, 0, &s_pathdisk};
+const statetype s_elevdisk = Still(PLATFORM1, 0, T_ElevDisk, &s_elevdisk);
+const statetype s_diskmaster = Still(-1, 0, T_ElevDisk, &s_diskmaster);
+const statetype s_pathdisk = Still(PLATFORM1, 0, T_Path, &s_pathdisk);
 
 void T_ElevDisk(objtype* ob) {
     bool master = ob->state == &s_diskmaster;

@@ -2,10 +2,13 @@
 #include "actors/hazards/hazard_rules.h"
 #include "actors/hazards/hazards.h"
 #include "actors/spawning.h"
+#include "actors/state_builders.h"
 #include "base/random.h"
 #include "state/sprites.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -24,99 +27,99 @@ constexpr int8_t JetCondition(int frame) {
 
 }  // namespace
 
-const statetype s_firejetup1 = {0,      SPR_FIREJET_UP + 0, JetTime(1),
-                                T_Path, JetCondition(1),    &s_firejetup2};
-const statetype s_firejetup2 = {0,      SPR_FIREJET_UP + 1, JetTime(2),
-                                T_Path, JetCondition(2),    &s_firejetup3};
-const statetype s_firejetup3 = {0,      SPR_FIREJET_UP + 2, JetTime(3),
-                                T_Path, JetCondition(3),    &s_firejetup4};
-const statetype s_firejetup4 = {0,      SPR_FIREJET_UP + 3, JetTime(4),
-                                T_Path, JetCondition(4),    &s_firejetup5};
-const statetype s_firejetup5 = {0,      SPR_FIREJET_UP + 4, JetTime(5),
-                                T_Path, JetCondition(5),    &s_firejetup6};
-const statetype s_firejetup6 = {0,      SPR_FIREJET_UP + 5, JetTime(6),
-                                T_Path, JetCondition(6),    &s_firejetup7};
-const statetype s_firejetup7 = {0,      SPR_FIREJET_UP + 6, JetTime(7),
-                                T_Path, JetCondition(7),    &s_firejetup8};
-const statetype s_firejetup8 = {0,      SPR_FIREJET_UP + 7, JetTime(8),
-                                T_Path, JetCondition(8),    &s_firejetup9};
-const statetype s_firejetup9 = {0,      SPR_FIREJET_UP + 8, JetTime(9),
-                                T_Path, JetCondition(9),    &s_firejetup10};
-const statetype s_firejetup10 = {0,      SPR_FIREJET_UP + 9, JetTime(10),
-                                 T_Path, JetCondition(10),   &s_firejetup11};
-const statetype s_firejetup11 = {0,      SPR_FIREJET_UP + 10, JetTime(11),
-                                 T_Path, JetCondition(11),    &s_firejetup12};
-const statetype s_firejetup12 = {0,      SPR_FIREJET_UP + 11, JetTime(12),
-                                 T_Path, JetCondition(12),    &s_firejetup13};
-const statetype s_firejetup13 = {0,      SPR_FIREJET_UP + 12, JetTime(13),
-                                 T_Path, JetCondition(13),    &s_firejetup14};
-const statetype s_firejetup14 = {0,      SPR_FIREJET_UP + 13, JetTime(14),
-                                 T_Path, JetCondition(14),    &s_firejetup15};
-const statetype s_firejetup15 = {0,      SPR_FIREJET_UP + 14, JetTime(15),
-                                 T_Path, JetCondition(15),    &s_firejetup16};
-const statetype s_firejetup16 = {0,      SPR_FIREJET_UP + 15, JetTime(16),
-                                 T_Path, JetCondition(16),    &s_firejetup17};
-const statetype s_firejetup17 = {0,      SPR_FIREJET_UP + 16, JetTime(17),
-                                 T_Path, JetCondition(17),    &s_firejetup18};
-const statetype s_firejetup18 = {0,      SPR_FIREJET_UP + 17, JetTime(18),
-                                 T_Path, JetCondition(18),    &s_firejetup19};
-const statetype s_firejetup19 = {0,      SPR_FIREJET_UP + 18, JetTime(19),
-                                 T_Path, JetCondition(19),    &s_firejetup20};
-const statetype s_firejetup20 = {0,      SPR_FIREJET_UP + 19, JetTime(20),
-                                 T_Path, JetCondition(20),    &s_firejetup21};
-const statetype s_firejetup21 = {0,      SPR_FIREJET_UP + 20, JetTime(21),
-                                 T_Path, JetCondition(21),    &s_firejetup22};
-const statetype s_firejetup22 = {0,      SPR_FIREJET_UP + 21, JetTime(22),
-                                 T_Path, JetCondition(22),    &s_firejetup23};
-const statetype s_firejetup23 = {0,      SPR_FIREJET_UP + 22, JetTime(23),
-                                 T_Path, JetCondition(23),    &s_firejetup1};
+const statetype s_firejetup1 =
+    Still(SPR_FIREJET_UP + 0, JetTime(1), T_Path, &s_firejetup2, JetCondition(1));
+const statetype s_firejetup2 =
+    Still(SPR_FIREJET_UP + 1, JetTime(2), T_Path, &s_firejetup3, JetCondition(2));
+const statetype s_firejetup3 =
+    Still(SPR_FIREJET_UP + 2, JetTime(3), T_Path, &s_firejetup4, JetCondition(3));
+const statetype s_firejetup4 =
+    Still(SPR_FIREJET_UP + 3, JetTime(4), T_Path, &s_firejetup5, JetCondition(4));
+const statetype s_firejetup5 =
+    Still(SPR_FIREJET_UP + 4, JetTime(5), T_Path, &s_firejetup6, JetCondition(5));
+const statetype s_firejetup6 =
+    Still(SPR_FIREJET_UP + 5, JetTime(6), T_Path, &s_firejetup7, JetCondition(6));
+const statetype s_firejetup7 =
+    Still(SPR_FIREJET_UP + 6, JetTime(7), T_Path, &s_firejetup8, JetCondition(7));
+const statetype s_firejetup8 =
+    Still(SPR_FIREJET_UP + 7, JetTime(8), T_Path, &s_firejetup9, JetCondition(8));
+const statetype s_firejetup9 =
+    Still(SPR_FIREJET_UP + 8, JetTime(9), T_Path, &s_firejetup10, JetCondition(9));
+const statetype s_firejetup10 =
+    Still(SPR_FIREJET_UP + 9, JetTime(10), T_Path, &s_firejetup11, JetCondition(10));
+const statetype s_firejetup11 =
+    Still(SPR_FIREJET_UP + 10, JetTime(11), T_Path, &s_firejetup12, JetCondition(11));
+const statetype s_firejetup12 =
+    Still(SPR_FIREJET_UP + 11, JetTime(12), T_Path, &s_firejetup13, JetCondition(12));
+const statetype s_firejetup13 =
+    Still(SPR_FIREJET_UP + 12, JetTime(13), T_Path, &s_firejetup14, JetCondition(13));
+const statetype s_firejetup14 =
+    Still(SPR_FIREJET_UP + 13, JetTime(14), T_Path, &s_firejetup15, JetCondition(14));
+const statetype s_firejetup15 =
+    Still(SPR_FIREJET_UP + 14, JetTime(15), T_Path, &s_firejetup16, JetCondition(15));
+const statetype s_firejetup16 =
+    Still(SPR_FIREJET_UP + 15, JetTime(16), T_Path, &s_firejetup17, JetCondition(16));
+const statetype s_firejetup17 =
+    Still(SPR_FIREJET_UP + 16, JetTime(17), T_Path, &s_firejetup18, JetCondition(17));
+const statetype s_firejetup18 =
+    Still(SPR_FIREJET_UP + 17, JetTime(18), T_Path, &s_firejetup19, JetCondition(18));
+const statetype s_firejetup19 =
+    Still(SPR_FIREJET_UP + 18, JetTime(19), T_Path, &s_firejetup20, JetCondition(19));
+const statetype s_firejetup20 =
+    Still(SPR_FIREJET_UP + 19, JetTime(20), T_Path, &s_firejetup21, JetCondition(20));
+const statetype s_firejetup21 =
+    Still(SPR_FIREJET_UP + 20, JetTime(21), T_Path, &s_firejetup22, JetCondition(21));
+const statetype s_firejetup22 =
+    Still(SPR_FIREJET_UP + 21, JetTime(22), T_Path, &s_firejetup23, JetCondition(22));
+const statetype s_firejetup23 =
+    Still(SPR_FIREJET_UP + 22, JetTime(23), T_Path, &s_firejetup1, JetCondition(23));
 
-const statetype s_firejetdown1 = {0,      SPR_FIREJET_DOWN + 0, JetTime(1),
-                                  T_Path, JetCondition(1),      &s_firejetdown2};
-const statetype s_firejetdown2 = {0,      SPR_FIREJET_DOWN + 1, JetTime(2),
-                                  T_Path, JetCondition(2),      &s_firejetdown3};
-const statetype s_firejetdown3 = {0,      SPR_FIREJET_DOWN + 2, JetTime(3),
-                                  T_Path, JetCondition(3),      &s_firejetdown4};
-const statetype s_firejetdown4 = {0,      SPR_FIREJET_DOWN + 3, JetTime(4),
-                                  T_Path, JetCondition(4),      &s_firejetdown5};
-const statetype s_firejetdown5 = {0,      SPR_FIREJET_DOWN + 4, JetTime(5),
-                                  T_Path, JetCondition(5),      &s_firejetdown6};
-const statetype s_firejetdown6 = {0,      SPR_FIREJET_DOWN + 5, JetTime(6),
-                                  T_Path, JetCondition(6),      &s_firejetdown7};
-const statetype s_firejetdown7 = {0,      SPR_FIREJET_DOWN + 6, JetTime(7),
-                                  T_Path, JetCondition(7),      &s_firejetdown8};
-const statetype s_firejetdown8 = {0,      SPR_FIREJET_DOWN + 7, JetTime(8),
-                                  T_Path, JetCondition(8),      &s_firejetdown9};
-const statetype s_firejetdown9 = {0,      SPR_FIREJET_DOWN + 8, JetTime(9),
-                                  T_Path, JetCondition(9),      &s_firejetdown10};
-const statetype s_firejetdown10 = {0,      SPR_FIREJET_DOWN + 9, JetTime(10),
-                                   T_Path, JetCondition(10),     &s_firejetdown11};
-const statetype s_firejetdown11 = {0,      SPR_FIREJET_DOWN + 10, JetTime(11),
-                                   T_Path, JetCondition(11),      &s_firejetdown12};
-const statetype s_firejetdown12 = {0,      SPR_FIREJET_DOWN + 11, JetTime(12),
-                                   T_Path, JetCondition(12),      &s_firejetdown13};
-const statetype s_firejetdown13 = {0,      SPR_FIREJET_DOWN + 12, JetTime(13),
-                                   T_Path, JetCondition(13),      &s_firejetdown14};
-const statetype s_firejetdown14 = {0,      SPR_FIREJET_DOWN + 13, JetTime(14),
-                                   T_Path, JetCondition(14),      &s_firejetdown15};
-const statetype s_firejetdown15 = {0,      SPR_FIREJET_DOWN + 14, JetTime(15),
-                                   T_Path, JetCondition(15),      &s_firejetdown16};
-const statetype s_firejetdown16 = {0,      SPR_FIREJET_DOWN + 15, JetTime(16),
-                                   T_Path, JetCondition(16),      &s_firejetdown17};
-const statetype s_firejetdown17 = {0,      SPR_FIREJET_DOWN + 16, JetTime(17),
-                                   T_Path, JetCondition(17),      &s_firejetdown18};
-const statetype s_firejetdown18 = {0,      SPR_FIREJET_DOWN + 17, JetTime(18),
-                                   T_Path, JetCondition(18),      &s_firejetdown19};
-const statetype s_firejetdown19 = {0,      SPR_FIREJET_DOWN + 18, JetTime(19),
-                                   T_Path, JetCondition(19),      &s_firejetdown20};
-const statetype s_firejetdown20 = {0,      SPR_FIREJET_DOWN + 19, JetTime(20),
-                                   T_Path, JetCondition(20),      &s_firejetdown21};
-const statetype s_firejetdown21 = {0,      SPR_FIREJET_DOWN + 20, JetTime(21),
-                                   T_Path, JetCondition(21),      &s_firejetdown22};
-const statetype s_firejetdown22 = {0,      SPR_FIREJET_DOWN + 21, JetTime(22),
-                                   T_Path, JetCondition(22),      &s_firejetdown23};
-const statetype s_firejetdown23 = {0,      SPR_FIREJET_DOWN + 22, JetTime(23),
-                                   T_Path, JetCondition(23),      &s_firejetdown1};
+const statetype s_firejetdown1 =
+    Still(SPR_FIREJET_DOWN + 0, JetTime(1), T_Path, &s_firejetdown2, JetCondition(1));
+const statetype s_firejetdown2 =
+    Still(SPR_FIREJET_DOWN + 1, JetTime(2), T_Path, &s_firejetdown3, JetCondition(2));
+const statetype s_firejetdown3 =
+    Still(SPR_FIREJET_DOWN + 2, JetTime(3), T_Path, &s_firejetdown4, JetCondition(3));
+const statetype s_firejetdown4 =
+    Still(SPR_FIREJET_DOWN + 3, JetTime(4), T_Path, &s_firejetdown5, JetCondition(4));
+const statetype s_firejetdown5 =
+    Still(SPR_FIREJET_DOWN + 4, JetTime(5), T_Path, &s_firejetdown6, JetCondition(5));
+const statetype s_firejetdown6 =
+    Still(SPR_FIREJET_DOWN + 5, JetTime(6), T_Path, &s_firejetdown7, JetCondition(6));
+const statetype s_firejetdown7 =
+    Still(SPR_FIREJET_DOWN + 6, JetTime(7), T_Path, &s_firejetdown8, JetCondition(7));
+const statetype s_firejetdown8 =
+    Still(SPR_FIREJET_DOWN + 7, JetTime(8), T_Path, &s_firejetdown9, JetCondition(8));
+const statetype s_firejetdown9 =
+    Still(SPR_FIREJET_DOWN + 8, JetTime(9), T_Path, &s_firejetdown10, JetCondition(9));
+const statetype s_firejetdown10 =
+    Still(SPR_FIREJET_DOWN + 9, JetTime(10), T_Path, &s_firejetdown11, JetCondition(10));
+const statetype s_firejetdown11 =
+    Still(SPR_FIREJET_DOWN + 10, JetTime(11), T_Path, &s_firejetdown12, JetCondition(11));
+const statetype s_firejetdown12 =
+    Still(SPR_FIREJET_DOWN + 11, JetTime(12), T_Path, &s_firejetdown13, JetCondition(12));
+const statetype s_firejetdown13 =
+    Still(SPR_FIREJET_DOWN + 12, JetTime(13), T_Path, &s_firejetdown14, JetCondition(13));
+const statetype s_firejetdown14 =
+    Still(SPR_FIREJET_DOWN + 13, JetTime(14), T_Path, &s_firejetdown15, JetCondition(14));
+const statetype s_firejetdown15 =
+    Still(SPR_FIREJET_DOWN + 14, JetTime(15), T_Path, &s_firejetdown16, JetCondition(15));
+const statetype s_firejetdown16 =
+    Still(SPR_FIREJET_DOWN + 15, JetTime(16), T_Path, &s_firejetdown17, JetCondition(16));
+const statetype s_firejetdown17 =
+    Still(SPR_FIREJET_DOWN + 16, JetTime(17), T_Path, &s_firejetdown18, JetCondition(17));
+const statetype s_firejetdown18 =
+    Still(SPR_FIREJET_DOWN + 17, JetTime(18), T_Path, &s_firejetdown19, JetCondition(18));
+const statetype s_firejetdown19 =
+    Still(SPR_FIREJET_DOWN + 18, JetTime(19), T_Path, &s_firejetdown20, JetCondition(19));
+const statetype s_firejetdown20 =
+    Still(SPR_FIREJET_DOWN + 19, JetTime(20), T_Path, &s_firejetdown21, JetCondition(20));
+const statetype s_firejetdown21 =
+    Still(SPR_FIREJET_DOWN + 20, JetTime(21), T_Path, &s_firejetdown22, JetCondition(21));
+const statetype s_firejetdown22 =
+    Still(SPR_FIREJET_DOWN + 21, JetTime(22), T_Path, &s_firejetdown23, JetCondition(22));
+const statetype s_firejetdown23 =
+    Still(SPR_FIREJET_DOWN + 22, JetTime(23), T_Path, &s_firejetdown1, JetCondition(23));
 
 void SpawnFirejet(int32_t tilex, int32_t tiley, int32_t dir, int32_t upordown) {
     SpawnNewObj(tilex, tiley, upordown ? &s_firejetup1 : &s_firejetdown1, firejetobj);

@@ -1,6 +1,7 @@
 #include "actors/damage.h"
 #include "actors/hazards/hazard_rules.h"
 #include "actors/hazards/hazards.h"
+#include "actors/state_builders.h"
 #include "actors/state_driver.h"
 #include "net/game_kind.h"
 #include "player/player_state.h"
@@ -11,6 +12,8 @@
 #include "world/plates.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -82,8 +85,8 @@ void EndGas(objtype* grate) {
 
 }  // namespace
 
-const statetype s_gas1 = {0, -1, 0, nullptr, 0, &s_gas1};
-const statetype s_gas2 = {0, SPR_GAS, 5, T_Count, 0, &s_gas2};
+const statetype s_gas1 = Shown(-1, 0, &s_gas1);
+const statetype s_gas2 = Still(SPR_GAS, 5, T_Count, &s_gas2);
 
 void T_Count(objtype* ob) {
     if (VentLeft(*ob) > 0) {

@@ -4,6 +4,7 @@
 #include "actors/missiles.h"
 #include "actors/sight.h"
 #include "actors/spawning.h"
+#include "actors/state_builders.h"
 #include "actors/state_driver.h"
 #include "base/errors.h"
 #include "base/fixed.h"
@@ -14,6 +15,8 @@
 #include "state/sprites.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -58,21 +61,21 @@ void CountGun() {
 
 }  // namespace
 
-const statetype s_gunstand = {1, SPR_GUN, 0, T_GunStand, 0, &s_gunstand};
-const statetype s_gunraise1 = {0, SPR_GUN_RISE, 5, nullptr, 0, &s_gunraise2};
-const statetype s_gunraise2 = {0, SPR_GUN_RISE + 1, 5, nullptr, 0, &s_gunraise3};
-const statetype s_gunraise3 = {0, SPR_GUN_RISE + 2, 5, nullptr, 0, &s_gunraise4};
-const statetype s_gunraise4 = {0, SPR_GUN_RISE + 3, 5, nullptr, 0, &s_gunfire1};
-const statetype s_gunfire1 = {1, SPR_GUN_FIRE, 5, A_GunShoot, 0, &s_gunfire2};
-const statetype s_gunfire2 = {1, SPR_GUN, 5, A_GunShoot, 0, &s_gunfire1};
-const statetype s_gunlower1 = {0, SPR_GUN_RISE + 3, 5, nullptr, 0, &s_gunlower2};
-const statetype s_gunlower2 = {0, SPR_GUN_RISE + 2, 5, nullptr, 0, &s_gunlower3};
-const statetype s_gunlower3 = {0, SPR_GUN_RISE + 1, 5, nullptr, 0, &s_gunstand};
-const statetype s_gundie1 = {0, SPR_GUN_DEAD, 10, nullptr, 0, &s_gundead};
-const statetype s_gundead = {0, SPR_GUN_DEAD + 1, 0, nullptr, 0, &s_gundead};
-const statetype s_4waygun = {0, SPR_FOURWAYGUN, 0, T_4WayGunStand, 0, &s_4waygun};
-const statetype s_4waygunfire1 = {0, SPR_FOURWAYGUN + 1, 10, A_4WayGunShoot, 0, &s_4waygunfire2};
-const statetype s_4waygunfire2 = {0, SPR_FOURWAYGUN + 2, 10, nullptr, 0, &s_4waygunfire1};
+const statetype s_gunstand = Turning(SPR_GUN, 0, T_GunStand, &s_gunstand);
+const statetype s_gunraise1 = Shown(SPR_GUN_RISE, 5, &s_gunraise2);
+const statetype s_gunraise2 = Shown(SPR_GUN_RISE + 1, 5, &s_gunraise3);
+const statetype s_gunraise3 = Shown(SPR_GUN_RISE + 2, 5, &s_gunraise4);
+const statetype s_gunraise4 = Shown(SPR_GUN_RISE + 3, 5, &s_gunfire1);
+const statetype s_gunfire1 = Turning(SPR_GUN_FIRE, 5, A_GunShoot, &s_gunfire2);
+const statetype s_gunfire2 = Turning(SPR_GUN, 5, A_GunShoot, &s_gunfire1);
+const statetype s_gunlower1 = Shown(SPR_GUN_RISE + 3, 5, &s_gunlower2);
+const statetype s_gunlower2 = Shown(SPR_GUN_RISE + 2, 5, &s_gunlower3);
+const statetype s_gunlower3 = Shown(SPR_GUN_RISE + 1, 5, &s_gunstand);
+const statetype s_gundie1 = Shown(SPR_GUN_DEAD, 10, &s_gundead);
+const statetype s_gundead = Shown(SPR_GUN_DEAD + 1, 0, &s_gundead);
+const statetype s_4waygun = Still(SPR_FOURWAYGUN, 0, T_4WayGunStand, &s_4waygun);
+const statetype s_4waygunfire1 = Still(SPR_FOURWAYGUN + 1, 10, A_4WayGunShoot, &s_4waygunfire2);
+const statetype s_4waygunfire2 = Shown(SPR_FOURWAYGUN + 2, 10, &s_4waygunfire1);
 
 void T_GunStand(objtype* ob) {
     for (objtype* it = firstareaactor[ob->areanumber]; it != nullptr; it = it->nextinarea) {

@@ -3,11 +3,14 @@
 #include "actors/hazards/hazard_rules.h"
 #include "actors/movement.h"
 #include "actors/spawning.h"
+#include "actors/state_builders.h"
 #include "state/game_state.h"
 #include "state/sprites.h"
 #include "world/plates.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -25,9 +28,9 @@ int32_t& Linked(objtype& column) {
 
 }  // namespace
 
-const statetype s_pushcolumn1 = {0, SPR_PUSHCOLUMN1, 0, T_MoveColumn, 0, &s_pushcolumn1};
-const statetype s_pushcolumn2 = {0, SPR_PUSHCOLUMN1, 0, T_MoveColumn, 0, &s_pushcolumn2};
-const statetype s_pushcolumn3 = {0, SPR_PUSHCOLUMN1, 0, T_MoveColumn, 0, &s_pushcolumn3};
+const statetype s_pushcolumn1 = Still(SPR_PUSHCOLUMN1, 0, T_MoveColumn, &s_pushcolumn1);
+const statetype s_pushcolumn2 = Still(SPR_PUSHCOLUMN1, 0, T_MoveColumn, &s_pushcolumn2);
+const statetype s_pushcolumn3 = Still(SPR_PUSHCOLUMN1, 0, T_MoveColumn, &s_pushcolumn3);
 
 void T_MoveColumn(objtype* ob) {
     if (!(ob->flags & FL_ENABLED)) return;

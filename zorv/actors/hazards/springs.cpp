@@ -1,6 +1,7 @@
 #include "actors/hazards/hazard_rules.h"
 #include "actors/hazards/hazards.h"
 #include "actors/spawning.h"
+#include "actors/state_builders.h"
 #include "base/fixed.h"
 #include "base/random.h"
 #include "player/player_state.h"
@@ -9,6 +10,8 @@
 #include "world/map.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -28,25 +31,25 @@ int32_t& SpringStrength(objtype& spring) {
 
 }  // namespace
 
-const statetype s_spring1 = {0, SPR_SPRING + 0, 0, nullptr, 0, &s_spring1};
-const statetype s_spring2 = {0, SPR_SPRING + 1, 2, nullptr, SF_UP, &s_spring3};
-const statetype s_spring3 = {0, SPR_SPRING + 2, 2, nullptr, SF_UP, &s_spring4};
-const statetype s_spring4 = {0, SPR_SPRING + 3, 2, nullptr, 0, &s_spring5};
-const statetype s_spring5 = {0, SPR_SPRING + 4, 2, nullptr, 0, &s_spring6};
-const statetype s_spring6 = {0, SPR_SPRING + 5, 2, nullptr, 0, &s_spring7};
-const statetype s_spring7 = {0, SPR_SPRING + 6, 2, nullptr, 0, &s_spring8};
-const statetype s_spring8 = {0, SPR_SPRING + 7, 2, nullptr, 0, &s_spring9};
-const statetype s_spring9 = {0, SPR_SPRING + 8, 2, nullptr, 0, &s_spring1};
+const statetype s_spring1 = Shown(SPR_SPRING + 0, 0, &s_spring1);
+const statetype s_spring2 = Still(SPR_SPRING + 1, 2, nullptr, &s_spring3, SF_UP);
+const statetype s_spring3 = Still(SPR_SPRING + 2, 2, nullptr, &s_spring4, SF_UP);
+const statetype s_spring4 = Shown(SPR_SPRING + 3, 2, &s_spring5);
+const statetype s_spring5 = Shown(SPR_SPRING + 4, 2, &s_spring6);
+const statetype s_spring6 = Shown(SPR_SPRING + 5, 2, &s_spring7);
+const statetype s_spring7 = Shown(SPR_SPRING + 6, 2, &s_spring8);
+const statetype s_spring8 = Shown(SPR_SPRING + 7, 2, &s_spring9);
+const statetype s_spring9 = Shown(SPR_SPRING + 8, 2, &s_spring1);
 
-const statetype s_autospring1 = {0, SPR_SPRING + 0, 210, AutoSpringThink(1), 0, &s_autospring2};
-const statetype s_autospring2 = {0, SPR_SPRING + 1, 2, AutoSpringThink(2), SF_UP, &s_autospring3};
-const statetype s_autospring3 = {0, SPR_SPRING + 2, 2, AutoSpringThink(3), SF_UP, &s_autospring4};
-const statetype s_autospring4 = {0, SPR_SPRING + 3, 2, AutoSpringThink(4), 0, &s_autospring5};
-const statetype s_autospring5 = {0, SPR_SPRING + 4, 2, AutoSpringThink(5), 0, &s_autospring6};
-const statetype s_autospring6 = {0, SPR_SPRING + 5, 2, AutoSpringThink(6), 0, &s_autospring7};
-const statetype s_autospring7 = {0, SPR_SPRING + 6, 2, AutoSpringThink(7), 0, &s_autospring8};
-const statetype s_autospring8 = {0, SPR_SPRING + 7, 2, AutoSpringThink(8), 0, &s_autospring9};
-const statetype s_autospring9 = {0, SPR_SPRING + 8, 2, AutoSpringThink(9), 0, &s_autospring1};
+const statetype s_autospring1 = Still(SPR_SPRING + 0, 210, AutoSpringThink(1), &s_autospring2);
+const statetype s_autospring2 = Still(SPR_SPRING + 1, 2, AutoSpringThink(2), &s_autospring3, SF_UP);
+const statetype s_autospring3 = Still(SPR_SPRING + 2, 2, AutoSpringThink(3), &s_autospring4, SF_UP);
+const statetype s_autospring4 = Still(SPR_SPRING + 3, 2, AutoSpringThink(4), &s_autospring5);
+const statetype s_autospring5 = Still(SPR_SPRING + 4, 2, AutoSpringThink(5), &s_autospring6);
+const statetype s_autospring6 = Still(SPR_SPRING + 5, 2, AutoSpringThink(6), &s_autospring7);
+const statetype s_autospring7 = Still(SPR_SPRING + 6, 2, AutoSpringThink(7), &s_autospring8);
+const statetype s_autospring8 = Still(SPR_SPRING + 7, 2, AutoSpringThink(8), &s_autospring9);
+const statetype s_autospring9 = Still(SPR_SPRING + 8, 2, AutoSpringThink(9), &s_autospring1);
 
 void T_Spring(objtype* ob) {
     for (objtype* it = firstareaactor[ob->areanumber]; it != nullptr; it = it->nextinarea) {

@@ -2,12 +2,15 @@
 #include "actors/hazards/hazard_rules.h"
 #include "actors/hazards/hazards.h"
 #include "actors/missiles.h"
+#include "actors/state_builders.h"
 #include "actors/state_driver.h"
 #include "sound/sounds.h"
 #include "state/trig_tables.h"
 #include "world/map.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -17,7 +20,7 @@ constexpr int32_t FIREBALL_OFFSET = 0xA000;
 
 }  // namespace
 
-const statetype s_wallfireball = {0, -1, 50, A_Wallfire, 0, &s_wallfireball};
+const statetype s_wallfireball = Still(-1, 50, A_Wallfire, &s_wallfireball);
 
 void A_Wallfire(objtype* ob) {
     if (!(ob->flags & FL_ENABLED) || !FrameEnds(ob)) return;

@@ -1,5 +1,6 @@
 #include "actors/hazards/devices.h"
 #include "actors/hazards/hazard_rules.h"
+#include "actors/state_builders.h"
 #include "audiolib/fx_man.h"
 #include "base/fixed.h"
 #include "base/random.h"
@@ -8,6 +9,8 @@
 #include "state/play_state.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -27,7 +30,7 @@ int32_t WindPitchRate = 0;
 int32_t WindDestPitch = 0;
 int32_t WindPlaying = 0;
 
-const statetype s_wind = {0, -1, 0, T_Wind, 0, &s_wind};
+const statetype s_wind = Still(-1, 0, T_Wind, &s_wind);
 
 void T_Wind(objtype* ob) {
     if (GetTicCount() > WindLastTic) {
