@@ -23,32 +23,38 @@ int32_t& ExplosionsLeft(objtype& generator) {
     return generator.temp1;
 }
 
+// Frame f of the boss's last explosion, 3 half tics; it holds its last picture.
+constexpr statetype Exploding(int f, const statetype* next, thinkfunc act = nullptr,
+                              int16_t tics = 3) {
+    return Still(static_cast<int16_t>(SPR_EXPLOSION + f), tics, act, next);
+}
+
 }  // namespace
 
 const statetype s_megaexplosions = Still(-1, 0, T_BossExplosions, &s_megaexplosions);
 const statetype s_bossdeath = Still(-1, 140, T_BossDied, &s_bossdeath);
-const statetype s_dexplosion1 = Shown(SPR_EXPLOSION + 0, 3, &s_dexplosion2);
-const statetype s_dexplosion2 = Shown(SPR_EXPLOSION + 1, 3, &s_dexplosion3);
-const statetype s_dexplosion3 = Still(SPR_EXPLOSION + 2, 3, T_Explosion, &s_dexplosion4);
-const statetype s_dexplosion4 = Shown(SPR_EXPLOSION + 3, 3, &s_dexplosion5);
-const statetype s_dexplosion5 = Shown(SPR_EXPLOSION + 4, 3, &s_dexplosion6);
-const statetype s_dexplosion6 = Shown(SPR_EXPLOSION + 5, 3, &s_dexplosion7);
-const statetype s_dexplosion7 = Shown(SPR_EXPLOSION + 6, 3, &s_dexplosion8);
-const statetype s_dexplosion8 = Shown(SPR_EXPLOSION + 7, 3, &s_dexplosion9);
-const statetype s_dexplosion9 = Shown(SPR_EXPLOSION + 8, 3, &s_dexplosion10);
-const statetype s_dexplosion10 = Shown(SPR_EXPLOSION + 9, 3, &s_dexplosion11);
-const statetype s_dexplosion11 = Shown(SPR_EXPLOSION + 10, 3, &s_dexplosion12);
-const statetype s_dexplosion12 = Shown(SPR_EXPLOSION + 11, 3, &s_dexplosion13);
-const statetype s_dexplosion13 = Shown(SPR_EXPLOSION + 12, 3, &s_dexplosion14);
-const statetype s_dexplosion14 = Shown(SPR_EXPLOSION + 13, 3, &s_dexplosion15);
-const statetype s_dexplosion15 = Shown(SPR_EXPLOSION + 14, 3, &s_dexplosion16);
-const statetype s_dexplosion16 = Shown(SPR_EXPLOSION + 15, 3, &s_dexplosion17);
-const statetype s_dexplosion17 = Shown(SPR_EXPLOSION + 16, 3, &s_dexplosion18);
-const statetype s_dexplosion18 = Shown(SPR_EXPLOSION + 17, 3, &s_dexplosion19);
-const statetype s_dexplosion19 = Shown(SPR_EXPLOSION + 18, 3, &s_dexplosion20);
-const statetype s_dexplosion20 = Shown(SPR_EXPLOSION + 19, 3, &s_dexplosion21);
-const statetype s_dexplosion21 = Shown(SPR_EXPLOSION + 19, 3, &s_dexplosion22);
-const statetype s_dexplosion22 = Still(SPR_EXPLOSION + 19, 0, T_BossDied, &s_dexplosion22);
+const statetype s_dexplosion1 = Exploding(0, &s_dexplosion2);
+const statetype s_dexplosion2 = Exploding(1, &s_dexplosion3);
+const statetype s_dexplosion3 = Exploding(2, &s_dexplosion4, T_Explosion);
+const statetype s_dexplosion4 = Exploding(3, &s_dexplosion5);
+const statetype s_dexplosion5 = Exploding(4, &s_dexplosion6);
+const statetype s_dexplosion6 = Exploding(5, &s_dexplosion7);
+const statetype s_dexplosion7 = Exploding(6, &s_dexplosion8);
+const statetype s_dexplosion8 = Exploding(7, &s_dexplosion9);
+const statetype s_dexplosion9 = Exploding(8, &s_dexplosion10);
+const statetype s_dexplosion10 = Exploding(9, &s_dexplosion11);
+const statetype s_dexplosion11 = Exploding(10, &s_dexplosion12);
+const statetype s_dexplosion12 = Exploding(11, &s_dexplosion13);
+const statetype s_dexplosion13 = Exploding(12, &s_dexplosion14);
+const statetype s_dexplosion14 = Exploding(13, &s_dexplosion15);
+const statetype s_dexplosion15 = Exploding(14, &s_dexplosion16);
+const statetype s_dexplosion16 = Exploding(15, &s_dexplosion17);
+const statetype s_dexplosion17 = Exploding(16, &s_dexplosion18);
+const statetype s_dexplosion18 = Exploding(17, &s_dexplosion19);
+const statetype s_dexplosion19 = Exploding(18, &s_dexplosion20);
+const statetype s_dexplosion20 = Exploding(19, &s_dexplosion21);
+const statetype s_dexplosion21 = Exploding(19, &s_dexplosion22);
+const statetype s_dexplosion22 = Exploding(19, &s_dexplosion22, T_BossDied, 0);
 
 void T_BossDied(objtype* ob) {
     if (FrameEnds(ob) && ob->obclass >= b_diridaobj && ob->obclass <= b_darksnakeobj)

@@ -86,6 +86,18 @@ const MonkShot kShots[] = {
     {&s_darkmonkfspark5, dm_weaponobj, &s_floorspark1, 0x6000, 3, 3},
 };
 
+constexpr int16_t kSpellTics = 4;
+// Frame f of a run of one-view pictures from `first`, as the monk casts, gathers or hides:
+// `tics` half tics, doing `act` on the frame that casts.
+constexpr statetype Spell(int16_t first, int f, const statetype* next, thinkfunc act = nullptr,
+                          int16_t tics = kSpellTics) {
+    return Still(static_cast<int16_t>(first + f), tics, act, next);
+}
+// Frame f (0..6) of the death.
+constexpr statetype Dying(int f, const statetype* next) {
+    return Still(static_cast<int16_t>(SPR_DARKMONK_DIE + f), 8, T_Collide, next);
+}
+
 }  // namespace
 
 const statetype s_darkmonkstand = Turning(SPR_DARKMONK_STAND, 0, T_Stand, &s_darkmonkstand);
@@ -96,120 +108,119 @@ const statetype s_darkmonkchase2 =
 const statetype s_dmlandandfire =
     Turning(SPR_DARKMONK_FLY, 0, T_DarkmonkLandAndFire, &s_dmlandandfire);
 const statetype s_darkmonkreact = Turning(SPR_DARKMONK_FLY, 0, T_DarkmonkReact, &s_darkmonkreact);
-const statetype s_darkmonkbball1 = Shown(SPR_DARKMONK_BBALL + 0, 70, &s_darkmonkbball2);
-const statetype s_darkmonkbball2 = Shown(SPR_DARKMONK_BBALL + 1, 4, &s_darkmonkbball3);
-const statetype s_darkmonkbball3 = Shown(SPR_DARKMONK_BBALL + 2, 4, &s_darkmonkbball4);
-const statetype s_darkmonkbball4 = Shown(SPR_DARKMONK_BBALL + 3, 4, &s_darkmonkbball5);
-const statetype s_darkmonkbball5 = Shown(SPR_DARKMONK_BBALL + 4, 4, &s_darkmonkbball6);
-const statetype s_darkmonkbball6 = Shown(SPR_DARKMONK_BBALL + 5, 4, &s_darkmonkbball7);
-const statetype s_darkmonkbball7 =
-    Still(SPR_DARKMONK_BBALL + 6, 4, A_DmonkAttack, &s_darkmonkbball8);
-const statetype s_darkmonkbball8 = Shown(SPR_DARKMONK_BBALL + 7, 4, &s_darkmonkbball9);
-const statetype s_darkmonkbball9 = Shown(SPR_DARKMONK_BBALL + 8, 4, &s_darkmonkchase1);
-const statetype s_darkmonkhball1 = Shown(SPR_DARKMONK_HBALL + 0, 70, &s_darkmonkhball2);
-const statetype s_darkmonkhball2 = Shown(SPR_DARKMONK_HBALL + 1, 4, &s_darkmonkhball3);
-const statetype s_darkmonkhball3 = Shown(SPR_DARKMONK_HBALL + 2, 4, &s_darkmonkhball4);
-const statetype s_darkmonkhball4 = Shown(SPR_DARKMONK_HBALL + 3, 4, &s_darkmonkhball5);
-const statetype s_darkmonkhball5 = Shown(SPR_DARKMONK_HBALL + 4, 4, &s_darkmonkhball6);
-const statetype s_darkmonkhball6 = Shown(SPR_DARKMONK_HBALL + 5, 4, &s_darkmonkhball7);
+const statetype s_darkmonkbball1 = Spell(SPR_DARKMONK_BBALL, 0, &s_darkmonkbball2, nullptr, 70);
+const statetype s_darkmonkbball2 = Spell(SPR_DARKMONK_BBALL, 1, &s_darkmonkbball3);
+const statetype s_darkmonkbball3 = Spell(SPR_DARKMONK_BBALL, 2, &s_darkmonkbball4);
+const statetype s_darkmonkbball4 = Spell(SPR_DARKMONK_BBALL, 3, &s_darkmonkbball5);
+const statetype s_darkmonkbball5 = Spell(SPR_DARKMONK_BBALL, 4, &s_darkmonkbball6);
+const statetype s_darkmonkbball6 = Spell(SPR_DARKMONK_BBALL, 5, &s_darkmonkbball7);
+const statetype s_darkmonkbball7 = Spell(SPR_DARKMONK_BBALL, 6, &s_darkmonkbball8, A_DmonkAttack);
+const statetype s_darkmonkbball8 = Spell(SPR_DARKMONK_BBALL, 7, &s_darkmonkbball9);
+const statetype s_darkmonkbball9 = Spell(SPR_DARKMONK_BBALL, 8, &s_darkmonkchase1);
+const statetype s_darkmonkhball1 = Spell(SPR_DARKMONK_HBALL, 0, &s_darkmonkhball2, nullptr, 70);
+const statetype s_darkmonkhball2 = Spell(SPR_DARKMONK_HBALL, 1, &s_darkmonkhball3);
+const statetype s_darkmonkhball3 = Spell(SPR_DARKMONK_HBALL, 2, &s_darkmonkhball4);
+const statetype s_darkmonkhball4 = Spell(SPR_DARKMONK_HBALL, 3, &s_darkmonkhball5);
+const statetype s_darkmonkhball5 = Spell(SPR_DARKMONK_HBALL, 4, &s_darkmonkhball6);
+const statetype s_darkmonkhball6 = Spell(SPR_DARKMONK_HBALL, 5, &s_darkmonkhball7);
 const statetype s_darkmonkhball7 =
-    Still(SPR_DARKMONK_HBALL + 6, 5, A_DmonkAttack, &s_darkmonkhball8);
-const statetype s_darkmonkhball8 = Shown(SPR_DARKMONK_HBALL + 7, 4, &s_darkmonkhball9);
-const statetype s_darkmonkhball9 = Shown(SPR_DARKMONK_HBALL + 8, 4, &s_darkmonkchase1);
-const statetype s_darkmonksphere1 = Shown(SPR_DARKMONK_SPHERE + 0, 4, &s_darkmonksphere2);
-const statetype s_darkmonksphere2 = Shown(SPR_DARKMONK_SPHERE + 1, 4, &s_darkmonksphere3);
-const statetype s_darkmonksphere3 = Shown(SPR_DARKMONK_SPHERE + 2, 4, &s_darkmonksphere4);
-const statetype s_darkmonksphere4 = Shown(SPR_DARKMONK_SPHERE + 3, 4, &s_darkmonksphere5);
-const statetype s_darkmonksphere5 = Shown(SPR_DARKMONK_SPHERE + 4, 4, &s_darkmonksphere6);
-const statetype s_darkmonksphere6 = Shown(SPR_DARKMONK_SPHERE + 5, 4, &s_darkmonksphere7);
-const statetype s_darkmonksphere7 = Shown(SPR_DARKMONK_SPHERE + 6, 4, &s_darkmonksphere8);
+    Spell(SPR_DARKMONK_HBALL, 6, &s_darkmonkhball8, A_DmonkAttack, 5);
+const statetype s_darkmonkhball8 = Spell(SPR_DARKMONK_HBALL, 7, &s_darkmonkhball9);
+const statetype s_darkmonkhball9 = Spell(SPR_DARKMONK_HBALL, 8, &s_darkmonkchase1);
+const statetype s_darkmonksphere1 = Spell(SPR_DARKMONK_SPHERE, 0, &s_darkmonksphere2);
+const statetype s_darkmonksphere2 = Spell(SPR_DARKMONK_SPHERE, 1, &s_darkmonksphere3);
+const statetype s_darkmonksphere3 = Spell(SPR_DARKMONK_SPHERE, 2, &s_darkmonksphere4);
+const statetype s_darkmonksphere4 = Spell(SPR_DARKMONK_SPHERE, 3, &s_darkmonksphere5);
+const statetype s_darkmonksphere5 = Spell(SPR_DARKMONK_SPHERE, 4, &s_darkmonksphere6);
+const statetype s_darkmonksphere6 = Spell(SPR_DARKMONK_SPHERE, 5, &s_darkmonksphere7);
+const statetype s_darkmonksphere7 = Spell(SPR_DARKMONK_SPHERE, 6, &s_darkmonksphere8);
 const statetype s_darkmonksphere8 =
-    Still(SPR_DARKMONK_SPHERE + 7, 4, A_DmonkAttack, &s_darkmonksphere9);
-const statetype s_darkmonksphere9 = Shown(SPR_DARKMONK_SPHERE + 8, 4, &s_darkmonksphere10);
-const statetype s_darkmonksphere10 = Shown(SPR_DARKMONK_SPHERE + 9, 4, &s_darkmonkchase1);
-const statetype s_darkmonklightning1 = Shown(SPR_DARKMONK_LIGHTNING + 0, 4, &s_darkmonklightning2);
-const statetype s_darkmonklightning2 = Shown(SPR_DARKMONK_LIGHTNING + 1, 4, &s_darkmonklightning3);
-const statetype s_darkmonklightning3 = Shown(SPR_DARKMONK_LIGHTNING + 2, 4, &s_darkmonklightning4);
-const statetype s_darkmonklightning4 = Shown(SPR_DARKMONK_LIGHTNING + 3, 4, &s_darkmonklightning5);
-const statetype s_darkmonklightning5 = Shown(SPR_DARKMONK_LIGHTNING + 4, 4, &s_darkmonklightning6);
-const statetype s_darkmonklightning6 = Shown(SPR_DARKMONK_LIGHTNING + 5, 4, &s_darkmonklightning7);
-const statetype s_darkmonklightning7 = Shown(SPR_DARKMONK_LIGHTNING + 6, 4, &s_darkmonklightning8);
-const statetype s_darkmonklightning8 = Shown(SPR_DARKMONK_LIGHTNING + 7, 4, &s_darkmonklightning9);
+    Spell(SPR_DARKMONK_SPHERE, 7, &s_darkmonksphere9, A_DmonkAttack);
+const statetype s_darkmonksphere9 = Spell(SPR_DARKMONK_SPHERE, 8, &s_darkmonksphere10);
+const statetype s_darkmonksphere10 = Spell(SPR_DARKMONK_SPHERE, 9, &s_darkmonkchase1);
+const statetype s_darkmonklightning1 = Spell(SPR_DARKMONK_LIGHTNING, 0, &s_darkmonklightning2);
+const statetype s_darkmonklightning2 = Spell(SPR_DARKMONK_LIGHTNING, 1, &s_darkmonklightning3);
+const statetype s_darkmonklightning3 = Spell(SPR_DARKMONK_LIGHTNING, 2, &s_darkmonklightning4);
+const statetype s_darkmonklightning4 = Spell(SPR_DARKMONK_LIGHTNING, 3, &s_darkmonklightning5);
+const statetype s_darkmonklightning5 = Spell(SPR_DARKMONK_LIGHTNING, 4, &s_darkmonklightning6);
+const statetype s_darkmonklightning6 = Spell(SPR_DARKMONK_LIGHTNING, 5, &s_darkmonklightning7);
+const statetype s_darkmonklightning7 = Spell(SPR_DARKMONK_LIGHTNING, 6, &s_darkmonklightning8);
+const statetype s_darkmonklightning8 = Spell(SPR_DARKMONK_LIGHTNING, 7, &s_darkmonklightning9);
 const statetype s_darkmonklightning9 =
-    Still(SPR_DARKMONK_LIGHTNING + 8, 70, A_DmonkAttack, &s_darkmonklightning10);
-const statetype s_darkmonklightning10 =
-    Shown(SPR_DARKMONK_LIGHTNING + 9, 4, &s_darkmonklightning11);
-const statetype s_darkmonklightning11 = Shown(SPR_DARKMONK_LIGHTNING + 10, 4, &s_darkmonkchase1);
-const statetype s_dmgreenthing1 = Shown(SPR_DARKMONK_GREENTHING + 0, 4, &s_dmgreenthing2);
-const statetype s_dmgreenthing2 = Shown(SPR_DARKMONK_GREENTHING + 1, 4, &s_dmgreenthing3);
-const statetype s_dmgreenthing3 = Shown(SPR_DARKMONK_GREENTHING + 2, 4, &s_dmgreenthing4);
-const statetype s_dmgreenthing4 = Shown(SPR_DARKMONK_GREENTHING + 3, 4, &s_dmgreenthing5);
-const statetype s_dmgreenthing5 = Shown(SPR_DARKMONK_GREENTHING + 4, 4, &s_dmgreenthing6);
-const statetype s_dmgreenthing6 = Shown(SPR_DARKMONK_GREENTHING + 5, 4, &s_dmgreenthing7);
-const statetype s_dmgreenthing7 = Shown(SPR_DARKMONK_GREENTHING + 6, 4, &s_dmgreenthing8);
+    Spell(SPR_DARKMONK_LIGHTNING, 8, &s_darkmonklightning10, A_DmonkAttack, 70);
+const statetype s_darkmonklightning10 = Spell(SPR_DARKMONK_LIGHTNING, 9, &s_darkmonklightning11);
+const statetype s_darkmonklightning11 = Spell(SPR_DARKMONK_LIGHTNING, 10, &s_darkmonkchase1);
+const statetype s_dmgreenthing1 = Spell(SPR_DARKMONK_GREENTHING, 0, &s_dmgreenthing2);
+const statetype s_dmgreenthing2 = Spell(SPR_DARKMONK_GREENTHING, 1, &s_dmgreenthing3);
+const statetype s_dmgreenthing3 = Spell(SPR_DARKMONK_GREENTHING, 2, &s_dmgreenthing4);
+const statetype s_dmgreenthing4 = Spell(SPR_DARKMONK_GREENTHING, 3, &s_dmgreenthing5);
+const statetype s_dmgreenthing5 = Spell(SPR_DARKMONK_GREENTHING, 4, &s_dmgreenthing6);
+const statetype s_dmgreenthing6 = Spell(SPR_DARKMONK_GREENTHING, 5, &s_dmgreenthing7);
+const statetype s_dmgreenthing7 = Spell(SPR_DARKMONK_GREENTHING, 6, &s_dmgreenthing8);
 const statetype s_dmgreenthing8 =
-    Still(SPR_DARKMONK_GREENTHING + 7, 4, A_DmonkAttack, &s_dmgreenthing9);
-const statetype s_dmgreenthing9 = Shown(SPR_DARKMONK_GREENTHING + 8, 4, &s_dmgreenthing10);
-const statetype s_dmgreenthing10 = Shown(SPR_DARKMONK_GREENTHING + 9, 4, &s_darkmonkchase1);
-const statetype s_darkmonkbreathe1 = Shown(SPR_DARKMONK_BREATHE + 0, 70, &s_darkmonkbreathe2);
-const statetype s_darkmonkbreathe2 = Shown(SPR_DARKMONK_BREATHE + 1, 4, &s_darkmonkbreathe3);
-const statetype s_darkmonkbreathe3 = Shown(SPR_DARKMONK_BREATHE + 2, 4, &s_darkmonkbreathe4);
-const statetype s_darkmonkbreathe4 = Shown(SPR_DARKMONK_BREATHE + 3, 4, &s_darkmonkbreathe5);
-const statetype s_darkmonkbreathe5 = Shown(SPR_DARKMONK_BREATHE + 4, 4, &s_darkmonkbreathe6);
+    Spell(SPR_DARKMONK_GREENTHING, 7, &s_dmgreenthing9, A_DmonkAttack);
+const statetype s_dmgreenthing9 = Spell(SPR_DARKMONK_GREENTHING, 8, &s_dmgreenthing10);
+const statetype s_dmgreenthing10 = Spell(SPR_DARKMONK_GREENTHING, 9, &s_darkmonkchase1);
+const statetype s_darkmonkbreathe1 =
+    Spell(SPR_DARKMONK_BREATHE, 0, &s_darkmonkbreathe2, nullptr, 70);
+const statetype s_darkmonkbreathe2 = Spell(SPR_DARKMONK_BREATHE, 1, &s_darkmonkbreathe3);
+const statetype s_darkmonkbreathe3 = Spell(SPR_DARKMONK_BREATHE, 2, &s_darkmonkbreathe4);
+const statetype s_darkmonkbreathe4 = Spell(SPR_DARKMONK_BREATHE, 3, &s_darkmonkbreathe5);
+const statetype s_darkmonkbreathe5 = Spell(SPR_DARKMONK_BREATHE, 4, &s_darkmonkbreathe6);
 const statetype s_darkmonkbreathe6 =
-    Still(SPR_DARKMONK_BREATHE + 5, 70, A_DmonkAttack, &s_darkmonkbreathe7);
-const statetype s_darkmonkbreathe7 = Shown(SPR_DARKMONK_BREATHE + 6, 4, &s_darkmonkbreathe8);
-const statetype s_darkmonkbreathe8 = Shown(SPR_DARKMONK_BREATHE + 7, 4, &s_darkmonkchase1);
-const statetype s_darkmonkfspark1 = Shown(SPR_DARKMONK_SUMMON + 0, 4, &s_darkmonkfspark2);
-const statetype s_darkmonkfspark2 = Shown(SPR_DARKMONK_SUMMON + 1, 4, &s_darkmonkfspark3);
-const statetype s_darkmonkfspark3 = Shown(SPR_DARKMONK_SUMMON + 2, 4, &s_darkmonkfspark4);
-const statetype s_darkmonkfspark4 = Shown(SPR_DARKMONK_SUMMON + 2, 4, &s_darkmonkfspark5);
+    Spell(SPR_DARKMONK_BREATHE, 5, &s_darkmonkbreathe7, A_DmonkAttack, 70);
+const statetype s_darkmonkbreathe7 = Spell(SPR_DARKMONK_BREATHE, 6, &s_darkmonkbreathe8);
+const statetype s_darkmonkbreathe8 = Spell(SPR_DARKMONK_BREATHE, 7, &s_darkmonkchase1);
+const statetype s_darkmonkfspark1 = Spell(SPR_DARKMONK_SUMMON, 0, &s_darkmonkfspark2);
+const statetype s_darkmonkfspark2 = Spell(SPR_DARKMONK_SUMMON, 1, &s_darkmonkfspark3);
+const statetype s_darkmonkfspark3 = Spell(SPR_DARKMONK_SUMMON, 2, &s_darkmonkfspark4);
+const statetype s_darkmonkfspark4 = Spell(SPR_DARKMONK_SUMMON, 2, &s_darkmonkfspark5);
 const statetype s_darkmonkfspark5 =
-    Still(SPR_DARKMONK_SUMMON + 2, 70, A_DmonkAttack, &s_darkmonkfspark6);
-const statetype s_darkmonkfspark6 = Shown(SPR_DARKMONK_SUMMON + 1, 4, &s_darkmonkchase1);
-const statetype s_darkmonkabsorb1 = Shown(SPR_DARKMONK_ABSORB + 0, 3, &s_darkmonkabsorb2);
-const statetype s_darkmonkabsorb2 = Shown(SPR_DARKMONK_ABSORB + 1, 3, &s_darkmonkabsorb3);
-const statetype s_darkmonkabsorb3 = Shown(SPR_DARKMONK_ABSORB + 2, 3, &s_darkmonkabsorb4);
-const statetype s_darkmonkabsorb4 = Shown(SPR_DARKMONK_ABSORB + 3, 3, &s_darkmonkabsorb5);
-const statetype s_darkmonkabsorb5 = Shown(SPR_DARKMONK_ABSORB + 4, 3, &s_darkmonkabsorb6);
-const statetype s_darkmonkabsorb6 = Shown(SPR_DARKMONK_ABSORB + 5, 3, &s_darkmonkabsorb7);
-const statetype s_darkmonkabsorb7 = Shown(SPR_DARKMONK_ABSORB + 6, 3, &s_darkmonkabsorb8);
-const statetype s_darkmonkabsorb8 = Shown(SPR_DARKMONK_ABSORB + 7, 3, &s_darkmonkabsorb9);
-const statetype s_darkmonkabsorb9 = Shown(SPR_DARKMONK_ABSORB + 8, 3, &s_darkmonksphere1);
-const statetype s_darkmonkcharge1 = Shown(SPR_DARKMONK_CHARGE + 0, 3, &s_darkmonkcharge2);
-const statetype s_darkmonkcharge2 = Shown(SPR_DARKMONK_CHARGE + 1, 3, &s_darkmonkcharge3);
-const statetype s_darkmonkcharge3 = Shown(SPR_DARKMONK_CHARGE + 2, 3, &s_darkmonkcharge4);
-const statetype s_darkmonkcharge4 = Shown(SPR_DARKMONK_CHARGE + 3, 3, &s_darkmonkcharge5);
-const statetype s_darkmonkcharge5 = Shown(SPR_DARKMONK_CHARGE + 4, 3, &s_darkmonkcharge6);
-const statetype s_darkmonkcharge6 = Shown(SPR_DARKMONK_CHARGE + 5, 3, &s_darkmonkcharge7);
-const statetype s_darkmonkcharge7 = Shown(SPR_DARKMONK_CHARGE + 6, 3, &s_darkmonkcharge8);
-const statetype s_darkmonkcharge8 = Shown(SPR_DARKMONK_CHARGE + 7, 3, &s_darkmonkcharge9);
-const statetype s_darkmonkcharge9 = Shown(SPR_DARKMONK_CHARGE + 8, 3, &s_darkmonkcharge10);
+    Spell(SPR_DARKMONK_SUMMON, 2, &s_darkmonkfspark6, A_DmonkAttack, 70);
+const statetype s_darkmonkfspark6 = Spell(SPR_DARKMONK_SUMMON, 1, &s_darkmonkchase1);
+const statetype s_darkmonkabsorb1 = Spell(SPR_DARKMONK_ABSORB, 0, &s_darkmonkabsorb2, nullptr, 3);
+const statetype s_darkmonkabsorb2 = Spell(SPR_DARKMONK_ABSORB, 1, &s_darkmonkabsorb3, nullptr, 3);
+const statetype s_darkmonkabsorb3 = Spell(SPR_DARKMONK_ABSORB, 2, &s_darkmonkabsorb4, nullptr, 3);
+const statetype s_darkmonkabsorb4 = Spell(SPR_DARKMONK_ABSORB, 3, &s_darkmonkabsorb5, nullptr, 3);
+const statetype s_darkmonkabsorb5 = Spell(SPR_DARKMONK_ABSORB, 4, &s_darkmonkabsorb6, nullptr, 3);
+const statetype s_darkmonkabsorb6 = Spell(SPR_DARKMONK_ABSORB, 5, &s_darkmonkabsorb7, nullptr, 3);
+const statetype s_darkmonkabsorb7 = Spell(SPR_DARKMONK_ABSORB, 6, &s_darkmonkabsorb8, nullptr, 3);
+const statetype s_darkmonkabsorb8 = Spell(SPR_DARKMONK_ABSORB, 7, &s_darkmonkabsorb9, nullptr, 3);
+const statetype s_darkmonkabsorb9 = Spell(SPR_DARKMONK_ABSORB, 8, &s_darkmonksphere1, nullptr, 3);
+const statetype s_darkmonkcharge1 = Spell(SPR_DARKMONK_CHARGE, 0, &s_darkmonkcharge2, nullptr, 3);
+const statetype s_darkmonkcharge2 = Spell(SPR_DARKMONK_CHARGE, 1, &s_darkmonkcharge3, nullptr, 3);
+const statetype s_darkmonkcharge3 = Spell(SPR_DARKMONK_CHARGE, 2, &s_darkmonkcharge4, nullptr, 3);
+const statetype s_darkmonkcharge4 = Spell(SPR_DARKMONK_CHARGE, 3, &s_darkmonkcharge5, nullptr, 3);
+const statetype s_darkmonkcharge5 = Spell(SPR_DARKMONK_CHARGE, 4, &s_darkmonkcharge6, nullptr, 3);
+const statetype s_darkmonkcharge6 = Spell(SPR_DARKMONK_CHARGE, 5, &s_darkmonkcharge7, nullptr, 3);
+const statetype s_darkmonkcharge7 = Spell(SPR_DARKMONK_CHARGE, 6, &s_darkmonkcharge8, nullptr, 3);
+const statetype s_darkmonkcharge8 = Spell(SPR_DARKMONK_CHARGE, 7, &s_darkmonkcharge9, nullptr, 3);
+const statetype s_darkmonkcharge9 = Spell(SPR_DARKMONK_CHARGE, 8, &s_darkmonkcharge10, nullptr, 3);
 const statetype s_darkmonkcharge10 =
-    Still(SPR_DARKMONK_CHARGE + 9, 140, T_DarkmonkCharge, &s_darkmonkchase1);
-const statetype s_darkmonkcover1 = Shown(SPR_DARKMONK_COVER + 0, 5, &s_darkmonkcover2);
-const statetype s_darkmonkcover2 = Shown(SPR_DARKMONK_COVER + 1, 5, &s_darkmonkcover3);
-const statetype s_darkmonkcover3 = Shown(SPR_DARKMONK_COVER + 2, 5, &s_darkmonkchase1);
-const statetype s_darkmonkawaken1 = Shown(SPR_DARKMONK_AWAKEN + 0, 5, &s_darkmonkawaken2);
-const statetype s_darkmonkawaken2 = Shown(SPR_DARKMONK_AWAKEN + 1, 5, &s_darkmonkawaken3);
-const statetype s_darkmonkawaken3 = Shown(SPR_DARKMONK_AWAKEN + 2, 5, &s_darkmonkawaken4);
-const statetype s_darkmonkawaken4 = Shown(SPR_DARKMONK_AWAKEN + 3, 5, &s_darkmonkawaken5);
-const statetype s_darkmonkawaken5 = Shown(SPR_DARKMONK_AWAKEN + 4, 5, &s_darkmonkchase1);
-const statetype s_darkmonksummon1 = Shown(SPR_DARKMONK_SUMMON + 0, 5, &s_darkmonksummon2);
-const statetype s_darkmonksummon2 = Shown(SPR_DARKMONK_SUMMON + 1, 5, &s_darkmonksummon3);
-const statetype s_darkmonksummon3 = Shown(SPR_DARKMONK_SUMMON + 2, 5, &s_darkmonkchase1);
-const statetype s_darkmonkscare1 = Shown(SPR_DARKMONK_SCARE + 0, 5, &s_darkmonkscare2);
-const statetype s_darkmonkscare2 = Shown(SPR_DARKMONK_SCARE + 1, 5, &s_darkmonkscare3);
-const statetype s_darkmonkscare3 = Shown(SPR_DARKMONK_SCARE + 2, 5, &s_darkmonkscare4);
-const statetype s_darkmonkscare4 = Shown(SPR_DARKMONK_SCARE + 3, 5, &s_darkmonkscare5);
-const statetype s_darkmonkscare5 = Shown(SPR_DARKMONK_SCARE + 4, 5, &s_darkmonkchase1);
-const statetype s_darkmonkdie1 = Still(SPR_DARKMONK_DIE + 0, 8, T_Collide, &s_darkmonkdie2);
-const statetype s_darkmonkdie2 = Still(SPR_DARKMONK_DIE + 1, 8, T_Collide, &s_darkmonkdie3);
-const statetype s_darkmonkdie3 = Still(SPR_DARKMONK_DIE + 2, 8, T_Collide, &s_darkmonkdie4);
-const statetype s_darkmonkdie4 = Still(SPR_DARKMONK_DIE + 3, 8, T_Collide, &s_darkmonkdie5);
-const statetype s_darkmonkdie5 = Still(SPR_DARKMONK_DIE + 4, 8, T_Collide, &s_darkmonkdie6);
-const statetype s_darkmonkdie6 = Still(SPR_DARKMONK_DIE + 5, 8, T_Collide, &s_darkmonkdie7);
-const statetype s_darkmonkdie7 = Still(SPR_DARKMONK_DIE + 6, 8, T_Collide, &s_darkmonkdead);
+    Spell(SPR_DARKMONK_CHARGE, 9, &s_darkmonkchase1, T_DarkmonkCharge, 140);
+const statetype s_darkmonkcover1 = Spell(SPR_DARKMONK_COVER, 0, &s_darkmonkcover2, nullptr, 5);
+const statetype s_darkmonkcover2 = Spell(SPR_DARKMONK_COVER, 1, &s_darkmonkcover3, nullptr, 5);
+const statetype s_darkmonkcover3 = Spell(SPR_DARKMONK_COVER, 2, &s_darkmonkchase1, nullptr, 5);
+const statetype s_darkmonkawaken1 = Spell(SPR_DARKMONK_AWAKEN, 0, &s_darkmonkawaken2, nullptr, 5);
+const statetype s_darkmonkawaken2 = Spell(SPR_DARKMONK_AWAKEN, 1, &s_darkmonkawaken3, nullptr, 5);
+const statetype s_darkmonkawaken3 = Spell(SPR_DARKMONK_AWAKEN, 2, &s_darkmonkawaken4, nullptr, 5);
+const statetype s_darkmonkawaken4 = Spell(SPR_DARKMONK_AWAKEN, 3, &s_darkmonkawaken5, nullptr, 5);
+const statetype s_darkmonkawaken5 = Spell(SPR_DARKMONK_AWAKEN, 4, &s_darkmonkchase1, nullptr, 5);
+const statetype s_darkmonksummon1 = Spell(SPR_DARKMONK_SUMMON, 0, &s_darkmonksummon2, nullptr, 5);
+const statetype s_darkmonksummon2 = Spell(SPR_DARKMONK_SUMMON, 1, &s_darkmonksummon3, nullptr, 5);
+const statetype s_darkmonksummon3 = Spell(SPR_DARKMONK_SUMMON, 2, &s_darkmonkchase1, nullptr, 5);
+const statetype s_darkmonkscare1 = Spell(SPR_DARKMONK_SCARE, 0, &s_darkmonkscare2, nullptr, 5);
+const statetype s_darkmonkscare2 = Spell(SPR_DARKMONK_SCARE, 1, &s_darkmonkscare3, nullptr, 5);
+const statetype s_darkmonkscare3 = Spell(SPR_DARKMONK_SCARE, 2, &s_darkmonkscare4, nullptr, 5);
+const statetype s_darkmonkscare4 = Spell(SPR_DARKMONK_SCARE, 3, &s_darkmonkscare5, nullptr, 5);
+const statetype s_darkmonkscare5 = Spell(SPR_DARKMONK_SCARE, 4, &s_darkmonkchase1, nullptr, 5);
+const statetype s_darkmonkdie1 = Dying(0, &s_darkmonkdie2);
+const statetype s_darkmonkdie2 = Dying(1, &s_darkmonkdie3);
+const statetype s_darkmonkdie3 = Dying(2, &s_darkmonkdie4);
+const statetype s_darkmonkdie4 = Dying(3, &s_darkmonkdie5);
+const statetype s_darkmonkdie5 = Dying(4, &s_darkmonkdie6);
+const statetype s_darkmonkdie6 = Dying(5, &s_darkmonkdie7);
+const statetype s_darkmonkdie7 = Dying(6, &s_darkmonkdead);
 const statetype s_darkmonkdead = Still(SPR_DARKMONK_DEAD, 0, T_Collide, &s_darkmonkdead);
 
 void T_DarkmonkChase(objtype* ob) {

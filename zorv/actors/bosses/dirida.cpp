@@ -111,6 +111,22 @@ bool CanShootAt(objtype* ob, int32_t tilex, int32_t tiley) {
     return CheckLine(ob, &spot, SHOOT);
 }
 
+// Frame f of a run of one-view pictures from `first` as she sinks into the floor or rises,
+// 3 half tics unless given.
+constexpr statetype Rising(int16_t first, int f, const statetype* next, thinkfunc think = nullptr,
+                           int16_t tics = 3) {
+    return Still(static_cast<int16_t>(first + f), tics, think, next);
+}
+// Frame f of a shot or a parry, 10 half tics unless given.
+constexpr statetype Shot(int16_t first, int f, const statetype* next, thinkfunc think = nullptr,
+                         int16_t tics = 10) {
+    return Still(static_cast<int16_t>(first + f), tics, think, next);
+}
+// Frame f (0..9) of the death; one frame throws the guts.
+constexpr statetype Dying(int f, const statetype* next, thinkfunc think = T_Collide) {
+    return Still(static_cast<int16_t>(SPR_DIRIDA_DIE + f), 8, think, next);
+}
+
 }  // namespace
 
 const statetype s_diridastand = Turning(SPR_DIRIDA_STAND, 0, T_Stand, &s_diridastand);
@@ -125,42 +141,41 @@ const statetype s_diridause2 = Turning(SPR_DIRIDA_USE + 8, 30, nullptr, &s_dirid
 const statetype s_diridause3 = Turning(SPR_DIRIDA_USE + 8, 10, T_Use, &s_diridause4);
 const statetype s_diridause4 = Turning(SPR_DIRIDA_USE + 0, 10, nullptr, &s_diridaspears);
 const statetype s_diridaspears = Turning(SPR_DIRIDA_STAND, 280, nullptr, &s_diridachase1);
-const statetype s_diridasink1 = Shown(SPR_DIRIDA_SINK + 0, 3, &s_diridasink2);
-const statetype s_diridasink2 = Shown(SPR_DIRIDA_SINK + 1, 3, &s_diridasink3);
-const statetype s_diridasink3 = Shown(SPR_DIRIDA_SINK + 2, 3, &s_diridasink4);
-const statetype s_diridasink4 = Shown(SPR_DIRIDA_SINK + 3, 3, &s_diridasink5);
-const statetype s_diridasink5 = Shown(SPR_DIRIDA_SINK + 4, 3, &s_diridasink6);
-const statetype s_diridasink6 = Shown(SPR_DIRIDA_SINK + 5, 3, &s_diridasink7);
-const statetype s_diridasink7 = Shown(SPR_DIRIDA_SINK + 6, 3, &s_diridasink8);
-const statetype s_diridasink8 = Shown(SPR_DIRIDA_SINK + 7, 3, &s_diridasink9);
-const statetype s_diridasink9 = Still(SPR_DIRIDA_SINK + 8, 110, T_VuriRise, &s_diridarise1);
-const statetype s_diridarise1 = Shown(SPR_DIRIDA_RISE + 0, 3, &s_diridarise2);
-const statetype s_diridarise2 = Shown(SPR_DIRIDA_RISE + 1, 3, &s_diridarise3);
-const statetype s_diridarise3 = Shown(SPR_DIRIDA_RISE + 2, 3, &s_diridarise4);
-const statetype s_diridarise4 = Shown(SPR_DIRIDA_RISE + 3, 3, &s_diridarise5);
-const statetype s_diridarise5 = Shown(SPR_DIRIDA_RISE + 4, 3, &s_diridarise6);
-const statetype s_diridarise6 = Shown(SPR_DIRIDA_RISE + 5, 3, &s_diridarise7);
-const statetype s_diridarise7 = Shown(SPR_DIRIDA_RISE + 6, 3, &s_diridarise8);
-const statetype s_diridarise8 = Shown(SPR_DIRIDA_RISE + 7, 3, &s_diridawait);
+const statetype s_diridasink1 = Rising(SPR_DIRIDA_SINK, 0, &s_diridasink2);
+const statetype s_diridasink2 = Rising(SPR_DIRIDA_SINK, 1, &s_diridasink3);
+const statetype s_diridasink3 = Rising(SPR_DIRIDA_SINK, 2, &s_diridasink4);
+const statetype s_diridasink4 = Rising(SPR_DIRIDA_SINK, 3, &s_diridasink5);
+const statetype s_diridasink5 = Rising(SPR_DIRIDA_SINK, 4, &s_diridasink6);
+const statetype s_diridasink6 = Rising(SPR_DIRIDA_SINK, 5, &s_diridasink7);
+const statetype s_diridasink7 = Rising(SPR_DIRIDA_SINK, 6, &s_diridasink8);
+const statetype s_diridasink8 = Rising(SPR_DIRIDA_SINK, 7, &s_diridasink9);
+const statetype s_diridasink9 = Rising(SPR_DIRIDA_SINK, 8, &s_diridarise1, T_VuriRise, 110);
+const statetype s_diridarise1 = Rising(SPR_DIRIDA_RISE, 0, &s_diridarise2);
+const statetype s_diridarise2 = Rising(SPR_DIRIDA_RISE, 1, &s_diridarise3);
+const statetype s_diridarise3 = Rising(SPR_DIRIDA_RISE, 2, &s_diridarise4);
+const statetype s_diridarise4 = Rising(SPR_DIRIDA_RISE, 3, &s_diridarise5);
+const statetype s_diridarise5 = Rising(SPR_DIRIDA_RISE, 4, &s_diridarise6);
+const statetype s_diridarise6 = Rising(SPR_DIRIDA_RISE, 5, &s_diridarise7);
+const statetype s_diridarise7 = Rising(SPR_DIRIDA_RISE, 6, &s_diridarise8);
+const statetype s_diridarise8 = Rising(SPR_DIRIDA_RISE, 7, &s_diridawait);
 const statetype s_diridawait = Still(SPR_DIRIDA_RISE + 7, 0, T_VuriWait, &s_diridawait);
-const statetype s_diridadefend1 = Shown(SPR_DIRIDA_DEFEND + 0, 10, &s_diridadefend2);
-const statetype s_diridadefend2 =
-    Still(SPR_DIRIDA_DEFEND + 1, 20, A_MissileWeapon, &s_diridadefend3);
-const statetype s_diridadefend3 = Shown(SPR_DIRIDA_DEFEND + 2, 10, &s_diridawait);
-const statetype s_diridashoot1 = Shown(SPR_DIRIDA_SHOOT + 0, 10, &s_diridashoot2);
-const statetype s_diridashoot2 = Still(SPR_DIRIDA_SHOOT + 1, 20, A_MissileWeapon, &s_diridashoot3);
-const statetype s_diridashoot3 = Shown(SPR_DIRIDA_SHOOT + 2, 10, &s_diridashoot4);
-const statetype s_diridashoot4 = Shown(SPR_DIRIDA_SHOOT + 3, 10, &s_diridachase1);
-const statetype s_diridadie1 = Still(SPR_DIRIDA_DIE + 0, 8, T_Collide, &s_diridadie2);
-const statetype s_diridadie2 = Still(SPR_DIRIDA_DIE + 1, 8, T_Collide, &s_diridadie3);
-const statetype s_diridadie3 = Still(SPR_DIRIDA_DIE + 2, 8, T_Collide, &s_diridadie4);
-const statetype s_diridadie4 = Still(SPR_DIRIDA_DIE + 3, 8, T_Collide, &s_diridadie5);
-const statetype s_diridadie5 = Still(SPR_DIRIDA_DIE + 4, 8, T_Collide, &s_diridadie6);
-const statetype s_diridadie6 = Still(SPR_DIRIDA_DIE + 5, 8, T_Guts, &s_diridadie7);
-const statetype s_diridadie7 = Still(SPR_DIRIDA_DIE + 6, 8, T_Collide, &s_diridadie8);
-const statetype s_diridadie8 = Still(SPR_DIRIDA_DIE + 7, 8, T_Collide, &s_diridadie9);
-const statetype s_diridadie9 = Still(SPR_DIRIDA_DIE + 8, 8, T_Collide, &s_diridadie10);
-const statetype s_diridadie10 = Still(SPR_DIRIDA_DIE + 9, 8, T_Collide, &s_diridadead);
+const statetype s_diridadefend1 = Shot(SPR_DIRIDA_DEFEND, 0, &s_diridadefend2);
+const statetype s_diridadefend2 = Shot(SPR_DIRIDA_DEFEND, 1, &s_diridadefend3, A_MissileWeapon, 20);
+const statetype s_diridadefend3 = Shot(SPR_DIRIDA_DEFEND, 2, &s_diridawait);
+const statetype s_diridashoot1 = Shot(SPR_DIRIDA_SHOOT, 0, &s_diridashoot2);
+const statetype s_diridashoot2 = Shot(SPR_DIRIDA_SHOOT, 1, &s_diridashoot3, A_MissileWeapon, 20);
+const statetype s_diridashoot3 = Shot(SPR_DIRIDA_SHOOT, 2, &s_diridashoot4);
+const statetype s_diridashoot4 = Shot(SPR_DIRIDA_SHOOT, 3, &s_diridachase1);
+const statetype s_diridadie1 = Dying(0, &s_diridadie2);
+const statetype s_diridadie2 = Dying(1, &s_diridadie3);
+const statetype s_diridadie3 = Dying(2, &s_diridadie4);
+const statetype s_diridadie4 = Dying(3, &s_diridadie5);
+const statetype s_diridadie5 = Dying(4, &s_diridadie6);
+const statetype s_diridadie6 = Dying(5, &s_diridadie7, T_Guts);
+const statetype s_diridadie7 = Dying(6, &s_diridadie8);
+const statetype s_diridadie8 = Dying(7, &s_diridadie9);
+const statetype s_diridadie9 = Dying(8, &s_diridadie10);
+const statetype s_diridadie10 = Dying(9, &s_diridadead);
 const statetype s_diridadead = Shown(SPR_DIRIDA_DEAD, 20, &s_diridadead1);
 const statetype s_diridadead1 = Shown(SPR_DIRIDA_DEAD + 1, 20, &s_diridadead2);
 const statetype s_diridadead2 = Still(SPR_DIRIDA_DEAD + 2, 70, T_BossDied, &s_diridadead2);

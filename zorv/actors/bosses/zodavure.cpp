@@ -105,26 +105,33 @@ void ReturnToChase(objtype* ob) {
     NewState(ob, &s_zodavurechase);
 }
 
+// Frame f of the shot, 8 half tics, doing `act` on the frames that look or fire.
+constexpr statetype Shot(int16_t first, int f, const statetype* next, thinkfunc act = nullptr) {
+    return Still(static_cast<int16_t>(first + f), 8, act, next);
+}
+// Frame f of the burst, 3 half tics; the blast is dealt on the third.
+constexpr statetype Exploding(int16_t first, int f, const statetype* next,
+                              thinkfunc act = nullptr) {
+    return Still(static_cast<int16_t>(first + f), 3, act, next);
+}
+
 }  // namespace
 
 const statetype s_zodavurestand = Turning(SPR_ZODA_STAND, 0, T_Stand, &s_zodavurestand);
 const statetype s_zodavurechase = Turning(SPR_ZODA_CHASE, 10, T_ZodavureChase, &s_zodavurechase);
 const statetype s_vozarleft = Turning(SPR_ZODA_CHASE, 10, T_VozarLeft, &s_vozarleft);
 const statetype s_vozarright = Turning(SPR_ZODA_CHASE, 10, T_VozarRight, &s_vozarright);
-const statetype s_zodavureshoot1 =
-    Still(SPR_ZODA_SHOOT + 0, 8, T_VozarCheckFire, &s_zodavureshoot2);
-const statetype s_zodavureshoot2 = Shown(SPR_ZODA_SHOOT + 1, 8, &s_zodavureshoot3);
-const statetype s_zodavureshoot3 = Shown(SPR_ZODA_SHOOT + 2, 8, &s_zodavureshoot4);
-const statetype s_zodavureshoot4 = Still(SPR_ZODA_SHOOT + 3, 8, A_ZodavureShoot, &s_zodavureshoot5);
-const statetype s_zodavureshoot5 = Shown(SPR_ZODA_SHOOT + 4, 8, &s_zodavureshoot6);
-const statetype s_zodavureshoot6 = Shown(SPR_ZODA_SHOOT + 5, 8, &s_zodavureshoot7);
-const statetype s_zodavureshoot7 =
-    Still(SPR_ZODA_SHOOT + 6, 8, T_VozarCheckFire, &s_zodavureshoot8);
-const statetype s_zodavureshoot8 = Shown(SPR_ZODA_SHOOT + 7, 8, &s_zodavureshoot9);
-const statetype s_zodavureshoot9 =
-    Still(SPR_ZODA_SHOOT + 8, 8, A_ZodavureShoot, &s_zodavureshoot10);
-const statetype s_zodavureshoot10 = Shown(SPR_ZODA_SHOOT + 9, 8, &s_zodavureshoot11);
-const statetype s_zodavureshoot11 = Shown(SPR_ZODA_SHOOT + 10, 8, &s_zodavurechase);
+const statetype s_zodavureshoot1 = Shot(SPR_ZODA_SHOOT, 0, &s_zodavureshoot2, T_VozarCheckFire);
+const statetype s_zodavureshoot2 = Shot(SPR_ZODA_SHOOT, 1, &s_zodavureshoot3);
+const statetype s_zodavureshoot3 = Shot(SPR_ZODA_SHOOT, 2, &s_zodavureshoot4);
+const statetype s_zodavureshoot4 = Shot(SPR_ZODA_SHOOT, 3, &s_zodavureshoot5, A_ZodavureShoot);
+const statetype s_zodavureshoot5 = Shot(SPR_ZODA_SHOOT, 4, &s_zodavureshoot6);
+const statetype s_zodavureshoot6 = Shot(SPR_ZODA_SHOOT, 5, &s_zodavureshoot7);
+const statetype s_zodavureshoot7 = Shot(SPR_ZODA_SHOOT, 6, &s_zodavureshoot8, T_VozarCheckFire);
+const statetype s_zodavureshoot8 = Shot(SPR_ZODA_SHOOT, 7, &s_zodavureshoot9);
+const statetype s_zodavureshoot9 = Shot(SPR_ZODA_SHOOT, 8, &s_zodavureshoot10, A_ZodavureShoot);
+const statetype s_zodavureshoot10 = Shot(SPR_ZODA_SHOOT, 9, &s_zodavureshoot11);
+const statetype s_zodavureshoot11 = Shot(SPR_ZODA_SHOOT, 10, &s_zodavurechase);
 const statetype s_zodavuredefend =
     Turning(SPR_ZODA_CHASE, 35, T_Zodavure_Defend, &s_zodavuredefend);
 const statetype s_zodavuredie1 = Still(SPR_ZODA_DIE, 35, T_Collide, &s_zodavuredie2);
@@ -132,19 +139,19 @@ const statetype s_zodavuredie2 = Still(SPR_ZODA_DIE + 1, 35, T_Collide, &s_zodav
 const statetype s_zodavuredead = Still(SPR_ZODA_DEAD, 35, T_Collide, &s_zodavureooc);
 const statetype s_zodavureooc =
     Turning(SPR_ZODA_CHASE, 0, T_Zodavure_Out_of_Control, &s_zodavureooc);
-const statetype s_zodaexp1 = Shown(SPR_ZODA_EXPLODE + 0, 3, &s_zodaexp2);
-const statetype s_zodaexp2 = Shown(SPR_ZODA_EXPLODE + 1, 3, &s_zodaexp3);
-const statetype s_zodaexp3 = Still(SPR_ZODA_EXPLODE + 2, 3, T_Explosion, &s_zodaexp4);
-const statetype s_zodaexp4 = Shown(SPR_ZODA_EXPLODE + 3, 3, &s_zodaexp5);
-const statetype s_zodaexp5 = Shown(SPR_ZODA_EXPLODE + 4, 3, &s_zodaexp6);
-const statetype s_zodaexp6 = Shown(SPR_ZODA_EXPLODE + 5, 3, &s_zodaexp7);
-const statetype s_zodaexp7 = Shown(SPR_ZODA_EXPLODE + 6, 3, &s_zodaexp8);
-const statetype s_zodaexp8 = Shown(SPR_ZODA_EXPLODE + 7, 3, &s_zodaexp9);
-const statetype s_zodaexp9 = Shown(SPR_ZODA_EXPLODE + 8, 3, &s_zodaexp10);
-const statetype s_zodaexp10 = Shown(SPR_ZODA_EXPLODE + 9, 3, &s_zodaexp11);
-const statetype s_zodaexp11 = Shown(SPR_ZODA_EXPLODE + 10, 3, &s_zodaexp12);
-const statetype s_zodaexp12 = Shown(SPR_ZODA_EXPLODE + 11, 3, &s_zodaexp13);
-const statetype s_zodaexp13 = Shown(SPR_ZODA_EXPLODE + 12, 3, &s_zodadead1);
+const statetype s_zodaexp1 = Exploding(SPR_ZODA_EXPLODE, 0, &s_zodaexp2);
+const statetype s_zodaexp2 = Exploding(SPR_ZODA_EXPLODE, 1, &s_zodaexp3);
+const statetype s_zodaexp3 = Exploding(SPR_ZODA_EXPLODE, 2, &s_zodaexp4, T_Explosion);
+const statetype s_zodaexp4 = Exploding(SPR_ZODA_EXPLODE, 3, &s_zodaexp5);
+const statetype s_zodaexp5 = Exploding(SPR_ZODA_EXPLODE, 4, &s_zodaexp6);
+const statetype s_zodaexp6 = Exploding(SPR_ZODA_EXPLODE, 5, &s_zodaexp7);
+const statetype s_zodaexp7 = Exploding(SPR_ZODA_EXPLODE, 6, &s_zodaexp8);
+const statetype s_zodaexp8 = Exploding(SPR_ZODA_EXPLODE, 7, &s_zodaexp9);
+const statetype s_zodaexp9 = Exploding(SPR_ZODA_EXPLODE, 8, &s_zodaexp10);
+const statetype s_zodaexp10 = Exploding(SPR_ZODA_EXPLODE, 9, &s_zodaexp11);
+const statetype s_zodaexp11 = Exploding(SPR_ZODA_EXPLODE, 10, &s_zodaexp12);
+const statetype s_zodaexp12 = Exploding(SPR_ZODA_EXPLODE, 11, &s_zodaexp13);
+const statetype s_zodaexp13 = Exploding(SPR_ZODA_EXPLODE, 12, &s_zodadead1);
 const statetype s_zodadead1 = Shown(SPR_ZODA_DEAD, 10, &s_zodadead2);
 const statetype s_zodadead2 = Shown(SPR_ZODA_DEAD + 1, 0, &s_zodadead2);
 

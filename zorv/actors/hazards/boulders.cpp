@@ -57,42 +57,54 @@ void Fall(objtype* ob) {
     }
 }
 
+constexpr int16_t kBoulderTics = 3;
+constexpr int kDropFrames = 12;
+// Frame f (0..11) of the fall; the last holds until the boulder lands. The first sounds.
+constexpr statetype Dropping(int f, const statetype* next) {
+    return Still(static_cast<int16_t>(SPR_BOULDER_DROP + f),
+                 f == kDropFrames - 1 ? 0 : kBoulderTics, T_BoulderDrop, next,
+                 f == 0 ? SF_SOUND : 0);
+}
+// Frame f (0..7) of the roll; the first sounds.
+constexpr statetype Rolling(int f, const statetype* next) {
+    return Still(static_cast<int16_t>(SPR_BOULDER_ROLL + f), kBoulderTics, T_BoulderMove, next,
+                 f == 0 ? SF_SOUND : 0);
+}
+
 }  // namespace
 
 const statetype s_boulderspawn = Still(-1, 70, T_BoulderSpawn, &s_boulderspawn);
-const statetype s_boulderdrop1 =
-    Still(SPR_BOULDER_DROP + 0, 3, T_BoulderDrop, &s_boulderdrop2, SF_SOUND);
-const statetype s_boulderdrop2 = Still(SPR_BOULDER_DROP + 1, 3, T_BoulderDrop, &s_boulderdrop3);
-const statetype s_boulderdrop3 = Still(SPR_BOULDER_DROP + 2, 3, T_BoulderDrop, &s_boulderdrop4);
-const statetype s_boulderdrop4 = Still(SPR_BOULDER_DROP + 3, 3, T_BoulderDrop, &s_boulderdrop5);
-const statetype s_boulderdrop5 = Still(SPR_BOULDER_DROP + 4, 3, T_BoulderDrop, &s_boulderdrop6);
-const statetype s_boulderdrop6 = Still(SPR_BOULDER_DROP + 5, 3, T_BoulderDrop, &s_boulderdrop7);
-const statetype s_boulderdrop7 = Still(SPR_BOULDER_DROP + 6, 3, T_BoulderDrop, &s_boulderdrop8);
-const statetype s_boulderdrop8 = Still(SPR_BOULDER_DROP + 7, 3, T_BoulderDrop, &s_boulderdrop9);
-const statetype s_boulderdrop9 = Still(SPR_BOULDER_DROP + 8, 3, T_BoulderDrop, &s_boulderdrop10);
-const statetype s_boulderdrop10 = Still(SPR_BOULDER_DROP + 9, 3, T_BoulderDrop, &s_boulderdrop11);
-const statetype s_boulderdrop11 = Still(SPR_BOULDER_DROP + 10, 3, T_BoulderDrop, &s_boulderdrop12);
-const statetype s_boulderdrop12 = Still(SPR_BOULDER_DROP + 11, 0, T_BoulderDrop, &s_boulderdrop12);
+const statetype s_boulderdrop1 = Dropping(0, &s_boulderdrop2);
+const statetype s_boulderdrop2 = Dropping(1, &s_boulderdrop3);
+const statetype s_boulderdrop3 = Dropping(2, &s_boulderdrop4);
+const statetype s_boulderdrop4 = Dropping(3, &s_boulderdrop5);
+const statetype s_boulderdrop5 = Dropping(4, &s_boulderdrop6);
+const statetype s_boulderdrop6 = Dropping(5, &s_boulderdrop7);
+const statetype s_boulderdrop7 = Dropping(6, &s_boulderdrop8);
+const statetype s_boulderdrop8 = Dropping(7, &s_boulderdrop9);
+const statetype s_boulderdrop9 = Dropping(8, &s_boulderdrop10);
+const statetype s_boulderdrop10 = Dropping(9, &s_boulderdrop11);
+const statetype s_boulderdrop11 = Dropping(10, &s_boulderdrop12);
+const statetype s_boulderdrop12 = Dropping(11, &s_boulderdrop12);
 
-const statetype s_boulderroll1 =
-    Still(SPR_BOULDER_ROLL + 0, 3, T_BoulderMove, &s_boulderroll2, SF_SOUND);
-const statetype s_boulderroll2 = Still(SPR_BOULDER_ROLL + 1, 3, T_BoulderMove, &s_boulderroll3);
-const statetype s_boulderroll3 = Still(SPR_BOULDER_ROLL + 2, 3, T_BoulderMove, &s_boulderroll4);
-const statetype s_boulderroll4 = Still(SPR_BOULDER_ROLL + 3, 3, T_BoulderMove, &s_boulderroll5);
-const statetype s_boulderroll5 = Still(SPR_BOULDER_ROLL + 4, 3, T_BoulderMove, &s_boulderroll6);
-const statetype s_boulderroll6 = Still(SPR_BOULDER_ROLL + 5, 3, T_BoulderMove, &s_boulderroll7);
-const statetype s_boulderroll7 = Still(SPR_BOULDER_ROLL + 6, 3, T_BoulderMove, &s_boulderroll8);
-const statetype s_boulderroll8 = Still(SPR_BOULDER_ROLL + 7, 3, T_BoulderMove, &s_boulderroll1);
+const statetype s_boulderroll1 = Rolling(0, &s_boulderroll2);
+const statetype s_boulderroll2 = Rolling(1, &s_boulderroll3);
+const statetype s_boulderroll3 = Rolling(2, &s_boulderroll4);
+const statetype s_boulderroll4 = Rolling(3, &s_boulderroll5);
+const statetype s_boulderroll5 = Rolling(4, &s_boulderroll6);
+const statetype s_boulderroll6 = Rolling(5, &s_boulderroll7);
+const statetype s_boulderroll7 = Rolling(6, &s_boulderroll8);
+const statetype s_boulderroll8 = Rolling(7, &s_boulderroll1);
 
-const statetype s_bouldersink1 = Shown(SPR_BOULDER_SINK + 0, 3, &s_bouldersink2);
-const statetype s_bouldersink2 = Shown(SPR_BOULDER_SINK + 1, 3, &s_bouldersink3);
-const statetype s_bouldersink3 = Shown(SPR_BOULDER_SINK + 2, 3, &s_bouldersink4);
-const statetype s_bouldersink4 = Shown(SPR_BOULDER_SINK + 3, 3, &s_bouldersink5);
-const statetype s_bouldersink5 = Shown(SPR_BOULDER_SINK + 4, 3, &s_bouldersink6);
-const statetype s_bouldersink6 = Shown(SPR_BOULDER_SINK + 5, 3, &s_bouldersink7);
-const statetype s_bouldersink7 = Shown(SPR_BOULDER_SINK + 6, 3, &s_bouldersink8);
-const statetype s_bouldersink8 = Shown(SPR_BOULDER_SINK + 7, 3, &s_bouldersink9);
-const statetype s_bouldersink9 = Shown(SPR_BOULDER_SINK + 8, 3, nullptr);
+const statetype s_bouldersink1 = Shown(SPR_BOULDER_SINK + 0, kBoulderTics, &s_bouldersink2);
+const statetype s_bouldersink2 = Shown(SPR_BOULDER_SINK + 1, kBoulderTics, &s_bouldersink3);
+const statetype s_bouldersink3 = Shown(SPR_BOULDER_SINK + 2, kBoulderTics, &s_bouldersink4);
+const statetype s_bouldersink4 = Shown(SPR_BOULDER_SINK + 3, kBoulderTics, &s_bouldersink5);
+const statetype s_bouldersink5 = Shown(SPR_BOULDER_SINK + 4, kBoulderTics, &s_bouldersink6);
+const statetype s_bouldersink6 = Shown(SPR_BOULDER_SINK + 5, kBoulderTics, &s_bouldersink7);
+const statetype s_bouldersink7 = Shown(SPR_BOULDER_SINK + 6, kBoulderTics, &s_bouldersink8);
+const statetype s_bouldersink8 = Shown(SPR_BOULDER_SINK + 7, kBoulderTics, &s_bouldersink9);
+const statetype s_bouldersink9 = Shown(SPR_BOULDER_SINK + 8, kBoulderTics, nullptr);
 
 void T_BoulderSpawn(objtype* ob) {
     if (!(ob->flags & FL_ENABLED) || !FrameEnds(ob)) return;

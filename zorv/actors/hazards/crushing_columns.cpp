@@ -87,65 +87,51 @@ void RideColumn(objtype* pl, objtype* column) {
     column->whatever = pl;
 }
 
+// The picture of frame f (1..14): the column rises over pictures 0..7 and falls back over 6..1.
+constexpr int16_t ColumnPicture(int16_t first, int frame) {
+    return static_cast<int16_t>(first + (frame <= 8 ? frame - 1 : 15 - frame));
+}
+constexpr statetype FloorColumn(int frame, const statetype* next) {
+    return Still(ColumnPicture(SPR_CRUSH_UP, frame), ColumnTime(frame), T_CrushUp, next,
+                 FloorColumnCondition(frame));
+}
+// The column from the ceiling crushes on its way down and only rides back up.
+constexpr statetype CeilingColumn(int frame, const statetype* next) {
+    return Still(ColumnPicture(SPR_CRUSH_DOWN, frame), ColumnTime(frame),
+                 frame <= 8 ? T_CrushDown : nullptr, next, CeilingColumnCondition(frame));
+}
+
 }  // namespace
 
-const statetype s_columnupup1 =
-    Still(SPR_CRUSH_UP + 0, ColumnTime(1), T_CrushUp, &s_columnupup2, FloorColumnCondition(1));
-const statetype s_columnupup2 =
-    Still(SPR_CRUSH_UP + 1, ColumnTime(2), T_CrushUp, &s_columnupup3, FloorColumnCondition(2));
-const statetype s_columnupup3 =
-    Still(SPR_CRUSH_UP + 2, ColumnTime(3), T_CrushUp, &s_columnupup4, FloorColumnCondition(3));
-const statetype s_columnupup4 =
-    Still(SPR_CRUSH_UP + 3, ColumnTime(4), T_CrushUp, &s_columnupup5, FloorColumnCondition(4));
-const statetype s_columnupup5 =
-    Still(SPR_CRUSH_UP + 4, ColumnTime(5), T_CrushUp, &s_columnupup6, FloorColumnCondition(5));
-const statetype s_columnupup6 =
-    Still(SPR_CRUSH_UP + 5, ColumnTime(6), T_CrushUp, &s_columnupup7, FloorColumnCondition(6));
-const statetype s_columnupup7 =
-    Still(SPR_CRUSH_UP + 6, ColumnTime(7), T_CrushUp, &s_columnupup8, FloorColumnCondition(7));
-const statetype s_columnupup8 =
-    Still(SPR_CRUSH_UP + 7, ColumnTime(8), T_CrushUp, &s_columnupdown1, FloorColumnCondition(8));
-const statetype s_columnupdown1 =
-    Still(SPR_CRUSH_UP + 6, ColumnTime(9), T_CrushUp, &s_columnupdown2, FloorColumnCondition(9));
-const statetype s_columnupdown2 =
-    Still(SPR_CRUSH_UP + 5, ColumnTime(10), T_CrushUp, &s_columnupdown3, FloorColumnCondition(10));
-const statetype s_columnupdown3 =
-    Still(SPR_CRUSH_UP + 4, ColumnTime(11), T_CrushUp, &s_columnupdown4, FloorColumnCondition(11));
-const statetype s_columnupdown4 =
-    Still(SPR_CRUSH_UP + 3, ColumnTime(12), T_CrushUp, &s_columnupdown5, FloorColumnCondition(12));
-const statetype s_columnupdown5 =
-    Still(SPR_CRUSH_UP + 2, ColumnTime(13), T_CrushUp, &s_columnupdown6, FloorColumnCondition(13));
-const statetype s_columnupdown6 =
-    Still(SPR_CRUSH_UP + 1, ColumnTime(14), T_CrushUp, &s_columnupup1, FloorColumnCondition(14));
+const statetype s_columnupup1 = FloorColumn(1, &s_columnupup2);
+const statetype s_columnupup2 = FloorColumn(2, &s_columnupup3);
+const statetype s_columnupup3 = FloorColumn(3, &s_columnupup4);
+const statetype s_columnupup4 = FloorColumn(4, &s_columnupup5);
+const statetype s_columnupup5 = FloorColumn(5, &s_columnupup6);
+const statetype s_columnupup6 = FloorColumn(6, &s_columnupup7);
+const statetype s_columnupup7 = FloorColumn(7, &s_columnupup8);
+const statetype s_columnupup8 = FloorColumn(8, &s_columnupdown1);
+const statetype s_columnupdown1 = FloorColumn(9, &s_columnupdown2);
+const statetype s_columnupdown2 = FloorColumn(10, &s_columnupdown3);
+const statetype s_columnupdown3 = FloorColumn(11, &s_columnupdown4);
+const statetype s_columnupdown4 = FloorColumn(12, &s_columnupdown5);
+const statetype s_columnupdown5 = FloorColumn(13, &s_columnupdown6);
+const statetype s_columnupdown6 = FloorColumn(14, &s_columnupup1);
 
-const statetype s_columndowndown1 = Still(SPR_CRUSH_DOWN + 0, ColumnTime(1), T_CrushDown,
-                                          &s_columndowndown2, CeilingColumnCondition(1));
-const statetype s_columndowndown2 = Still(SPR_CRUSH_DOWN + 1, ColumnTime(2), T_CrushDown,
-                                          &s_columndowndown3, CeilingColumnCondition(2));
-const statetype s_columndowndown3 = Still(SPR_CRUSH_DOWN + 2, ColumnTime(3), T_CrushDown,
-                                          &s_columndowndown4, CeilingColumnCondition(3));
-const statetype s_columndowndown4 = Still(SPR_CRUSH_DOWN + 3, ColumnTime(4), T_CrushDown,
-                                          &s_columndowndown5, CeilingColumnCondition(4));
-const statetype s_columndowndown5 = Still(SPR_CRUSH_DOWN + 4, ColumnTime(5), T_CrushDown,
-                                          &s_columndowndown6, CeilingColumnCondition(5));
-const statetype s_columndowndown6 = Still(SPR_CRUSH_DOWN + 5, ColumnTime(6), T_CrushDown,
-                                          &s_columndowndown7, CeilingColumnCondition(6));
-const statetype s_columndowndown7 = Still(SPR_CRUSH_DOWN + 6, ColumnTime(7), T_CrushDown,
-                                          &s_columndowndown8, CeilingColumnCondition(7));
-const statetype s_columndowndown8 = Still(SPR_CRUSH_DOWN + 7, ColumnTime(8), T_CrushDown,
-                                          &s_columndownup1, CeilingColumnCondition(8));
-const statetype s_columndownup1 =
-    Still(SPR_CRUSH_DOWN + 6, ColumnTime(9), nullptr, &s_columndownup2, CeilingColumnCondition(9));
-const statetype s_columndownup2 = Still(SPR_CRUSH_DOWN + 5, ColumnTime(10), nullptr,
-                                        &s_columndownup3, CeilingColumnCondition(10));
-const statetype s_columndownup3 = Still(SPR_CRUSH_DOWN + 4, ColumnTime(11), nullptr,
-                                        &s_columndownup4, CeilingColumnCondition(11));
-const statetype s_columndownup4 = Still(SPR_CRUSH_DOWN + 3, ColumnTime(12), nullptr,
-                                        &s_columndownup5, CeilingColumnCondition(12));
-const statetype s_columndownup5 = Still(SPR_CRUSH_DOWN + 2, ColumnTime(13), nullptr,
-                                        &s_columndownup6, CeilingColumnCondition(13));
-const statetype s_columndownup6 = Still(SPR_CRUSH_DOWN + 1, ColumnTime(14), nullptr,
-                                        &s_columndowndown1, CeilingColumnCondition(14));
+const statetype s_columndowndown1 = CeilingColumn(1, &s_columndowndown2);
+const statetype s_columndowndown2 = CeilingColumn(2, &s_columndowndown3);
+const statetype s_columndowndown3 = CeilingColumn(3, &s_columndowndown4);
+const statetype s_columndowndown4 = CeilingColumn(4, &s_columndowndown5);
+const statetype s_columndowndown5 = CeilingColumn(5, &s_columndowndown6);
+const statetype s_columndowndown6 = CeilingColumn(6, &s_columndowndown7);
+const statetype s_columndowndown7 = CeilingColumn(7, &s_columndowndown8);
+const statetype s_columndowndown8 = CeilingColumn(8, &s_columndownup1);
+const statetype s_columndownup1 = CeilingColumn(9, &s_columndownup2);
+const statetype s_columndownup2 = CeilingColumn(10, &s_columndownup3);
+const statetype s_columndownup3 = CeilingColumn(11, &s_columndownup4);
+const statetype s_columndownup4 = CeilingColumn(12, &s_columndownup5);
+const statetype s_columndownup5 = CeilingColumn(13, &s_columndownup6);
+const statetype s_columndownup6 = CeilingColumn(14, &s_columndowndown1);
 
 void T_CrushUp(objtype* ob) {
     OperateSound(ob);

@@ -28,107 +28,65 @@ constexpr int8_t SpearCondition(int frame) {
     return SF_DAMAGE;
 }
 
+// Frame f (1..16) of a bed of spears, on its picture f - 1.
+constexpr statetype Spear(int16_t first, int f, const statetype* next) {
+    return Still(static_cast<int16_t>(first + f - 1), SpearTime(f), T_Spears, next,
+                 SpearCondition(f));
+}
+
 }  // namespace
 
-const statetype s_spearup1 =
-    Still(SPR_SPEAR_UP + 0, SpearTime(1), T_Spears, &s_spearup2, SpearCondition(1));
-const statetype s_spearup2 =
-    Still(SPR_SPEAR_UP + 1, SpearTime(2), T_Spears, &s_spearup3, SpearCondition(2));
-const statetype s_spearup3 =
-    Still(SPR_SPEAR_UP + 2, SpearTime(3), T_Spears, &s_spearup4, SpearCondition(3));
-const statetype s_spearup4 =
-    Still(SPR_SPEAR_UP + 3, SpearTime(4), T_Spears, &s_spearup5, SpearCondition(4));
-const statetype s_spearup5 =
-    Still(SPR_SPEAR_UP + 4, SpearTime(5), T_Spears, &s_spearup6, SpearCondition(5));
-const statetype s_spearup6 =
-    Still(SPR_SPEAR_UP + 5, SpearTime(6), T_Spears, &s_spearup7, SpearCondition(6));
-const statetype s_spearup7 =
-    Still(SPR_SPEAR_UP + 6, SpearTime(7), T_Spears, &s_spearup8, SpearCondition(7));
-const statetype s_spearup8 =
-    Still(SPR_SPEAR_UP + 7, SpearTime(8), T_Spears, &s_spearup9, SpearCondition(8));
-const statetype s_spearup9 =
-    Still(SPR_SPEAR_UP + 8, SpearTime(9), T_Spears, &s_spearup10, SpearCondition(9));
-const statetype s_spearup10 =
-    Still(SPR_SPEAR_UP + 9, SpearTime(10), T_Spears, &s_spearup11, SpearCondition(10));
-const statetype s_spearup11 =
-    Still(SPR_SPEAR_UP + 10, SpearTime(11), T_Spears, &s_spearup12, SpearCondition(11));
-const statetype s_spearup12 =
-    Still(SPR_SPEAR_UP + 11, SpearTime(12), T_Spears, &s_spearup13, SpearCondition(12));
-const statetype s_spearup13 =
-    Still(SPR_SPEAR_UP + 12, SpearTime(13), T_Spears, &s_spearup14, SpearCondition(13));
-const statetype s_spearup14 =
-    Still(SPR_SPEAR_UP + 13, SpearTime(14), T_Spears, &s_spearup15, SpearCondition(14));
-const statetype s_spearup15 =
-    Still(SPR_SPEAR_UP + 14, SpearTime(15), T_Spears, &s_spearup16, SpearCondition(15));
-const statetype s_spearup16 =
-    Still(SPR_SPEAR_UP + 15, SpearTime(16), T_Spears, &s_spearup1, SpearCondition(16));
+const statetype s_spearup1 = Spear(SPR_SPEAR_UP, 1, &s_spearup2);
+const statetype s_spearup2 = Spear(SPR_SPEAR_UP, 2, &s_spearup3);
+const statetype s_spearup3 = Spear(SPR_SPEAR_UP, 3, &s_spearup4);
+const statetype s_spearup4 = Spear(SPR_SPEAR_UP, 4, &s_spearup5);
+const statetype s_spearup5 = Spear(SPR_SPEAR_UP, 5, &s_spearup6);
+const statetype s_spearup6 = Spear(SPR_SPEAR_UP, 6, &s_spearup7);
+const statetype s_spearup7 = Spear(SPR_SPEAR_UP, 7, &s_spearup8);
+const statetype s_spearup8 = Spear(SPR_SPEAR_UP, 8, &s_spearup9);
+const statetype s_spearup9 = Spear(SPR_SPEAR_UP, 9, &s_spearup10);
+const statetype s_spearup10 = Spear(SPR_SPEAR_UP, 10, &s_spearup11);
+const statetype s_spearup11 = Spear(SPR_SPEAR_UP, 11, &s_spearup12);
+const statetype s_spearup12 = Spear(SPR_SPEAR_UP, 12, &s_spearup13);
+const statetype s_spearup13 = Spear(SPR_SPEAR_UP, 13, &s_spearup14);
+const statetype s_spearup14 = Spear(SPR_SPEAR_UP, 14, &s_spearup15);
+const statetype s_spearup15 = Spear(SPR_SPEAR_UP, 15, &s_spearup16);
+const statetype s_spearup16 = Spear(SPR_SPEAR_UP, 16, &s_spearup1);
 
-const statetype s_speardown1 =
-    Still(SPR_SPEAR_DOWN + 0, SpearTime(1), T_Spears, &s_speardown2, SpearCondition(1));
-const statetype s_speardown2 =
-    Still(SPR_SPEAR_DOWN + 1, SpearTime(2), T_Spears, &s_speardown3, SpearCondition(2));
-const statetype s_speardown3 =
-    Still(SPR_SPEAR_DOWN + 2, SpearTime(3), T_Spears, &s_speardown4, SpearCondition(3));
-const statetype s_speardown4 =
-    Still(SPR_SPEAR_DOWN + 3, SpearTime(4), T_Spears, &s_speardown5, SpearCondition(4));
-const statetype s_speardown5 =
-    Still(SPR_SPEAR_DOWN + 4, SpearTime(5), T_Spears, &s_speardown6, SpearCondition(5));
-const statetype s_speardown6 =
-    Still(SPR_SPEAR_DOWN + 5, SpearTime(6), T_Spears, &s_speardown7, SpearCondition(6));
-const statetype s_speardown7 =
-    Still(SPR_SPEAR_DOWN + 6, SpearTime(7), T_Spears, &s_speardown8, SpearCondition(7));
-const statetype s_speardown8 =
-    Still(SPR_SPEAR_DOWN + 7, SpearTime(8), T_Spears, &s_speardown9, SpearCondition(8));
-const statetype s_speardown9 =
-    Still(SPR_SPEAR_DOWN + 8, SpearTime(9), T_Spears, &s_speardown10, SpearCondition(9));
-const statetype s_speardown10 =
-    Still(SPR_SPEAR_DOWN + 9, SpearTime(10), T_Spears, &s_speardown11, SpearCondition(10));
-const statetype s_speardown11 =
-    Still(SPR_SPEAR_DOWN + 10, SpearTime(11), T_Spears, &s_speardown12, SpearCondition(11));
-const statetype s_speardown12 =
-    Still(SPR_SPEAR_DOWN + 11, SpearTime(12), T_Spears, &s_speardown13, SpearCondition(12));
-const statetype s_speardown13 =
-    Still(SPR_SPEAR_DOWN + 12, SpearTime(13), T_Spears, &s_speardown14, SpearCondition(13));
-const statetype s_speardown14 =
-    Still(SPR_SPEAR_DOWN + 13, SpearTime(14), T_Spears, &s_speardown15, SpearCondition(14));
-const statetype s_speardown15 =
-    Still(SPR_SPEAR_DOWN + 14, SpearTime(15), T_Spears, &s_speardown16, SpearCondition(15));
-const statetype s_speardown16 =
-    Still(SPR_SPEAR_DOWN + 15, SpearTime(16), T_Spears, &s_speardown1, SpearCondition(16));
+const statetype s_speardown1 = Spear(SPR_SPEAR_DOWN, 1, &s_speardown2);
+const statetype s_speardown2 = Spear(SPR_SPEAR_DOWN, 2, &s_speardown3);
+const statetype s_speardown3 = Spear(SPR_SPEAR_DOWN, 3, &s_speardown4);
+const statetype s_speardown4 = Spear(SPR_SPEAR_DOWN, 4, &s_speardown5);
+const statetype s_speardown5 = Spear(SPR_SPEAR_DOWN, 5, &s_speardown6);
+const statetype s_speardown6 = Spear(SPR_SPEAR_DOWN, 6, &s_speardown7);
+const statetype s_speardown7 = Spear(SPR_SPEAR_DOWN, 7, &s_speardown8);
+const statetype s_speardown8 = Spear(SPR_SPEAR_DOWN, 8, &s_speardown9);
+const statetype s_speardown9 = Spear(SPR_SPEAR_DOWN, 9, &s_speardown10);
+const statetype s_speardown10 = Spear(SPR_SPEAR_DOWN, 10, &s_speardown11);
+const statetype s_speardown11 = Spear(SPR_SPEAR_DOWN, 11, &s_speardown12);
+const statetype s_speardown12 = Spear(SPR_SPEAR_DOWN, 12, &s_speardown13);
+const statetype s_speardown13 = Spear(SPR_SPEAR_DOWN, 13, &s_speardown14);
+const statetype s_speardown14 = Spear(SPR_SPEAR_DOWN, 14, &s_speardown15);
+const statetype s_speardown15 = Spear(SPR_SPEAR_DOWN, 15, &s_speardown16);
+const statetype s_speardown16 = Spear(SPR_SPEAR_DOWN, 16, &s_speardown1);
 
 // The spear the first boss drops from the ceiling strikes once.
-const statetype s_dspear1 =
-    Still(SPR_SPEAR_DOWN + 0, SpearTime(1), T_Spears, &s_dspear2, SpearCondition(1));
-const statetype s_dspear2 =
-    Still(SPR_SPEAR_DOWN + 1, SpearTime(2), T_Spears, &s_dspear3, SpearCondition(2));
-const statetype s_dspear3 =
-    Still(SPR_SPEAR_DOWN + 2, SpearTime(3), T_Spears, &s_dspear4, SpearCondition(3));
-const statetype s_dspear4 =
-    Still(SPR_SPEAR_DOWN + 3, SpearTime(4), T_Spears, &s_dspear5, SpearCondition(4));
-const statetype s_dspear5 =
-    Still(SPR_SPEAR_DOWN + 4, SpearTime(5), T_Spears, &s_dspear6, SpearCondition(5));
-const statetype s_dspear6 =
-    Still(SPR_SPEAR_DOWN + 5, SpearTime(6), T_Spears, &s_dspear7, SpearCondition(6));
-const statetype s_dspear7 =
-    Still(SPR_SPEAR_DOWN + 6, SpearTime(7), T_Spears, &s_dspear8, SpearCondition(7));
-const statetype s_dspear8 =
-    Still(SPR_SPEAR_DOWN + 7, SpearTime(8), T_Spears, &s_dspear9, SpearCondition(8));
-const statetype s_dspear9 =
-    Still(SPR_SPEAR_DOWN + 8, SpearTime(9), T_Spears, &s_dspear10, SpearCondition(9));
-const statetype s_dspear10 =
-    Still(SPR_SPEAR_DOWN + 9, SpearTime(10), T_Spears, &s_dspear11, SpearCondition(10));
-const statetype s_dspear11 =
-    Still(SPR_SPEAR_DOWN + 10, SpearTime(11), T_Spears, &s_dspear12, SpearCondition(11));
-const statetype s_dspear12 =
-    Still(SPR_SPEAR_DOWN + 11, SpearTime(12), T_Spears, &s_dspear13, SpearCondition(12));
-const statetype s_dspear13 =
-    Still(SPR_SPEAR_DOWN + 12, SpearTime(13), T_Spears, &s_dspear14, SpearCondition(13));
-const statetype s_dspear14 =
-    Still(SPR_SPEAR_DOWN + 13, SpearTime(14), T_Spears, &s_dspear15, SpearCondition(14));
-const statetype s_dspear15 =
-    Still(SPR_SPEAR_DOWN + 14, SpearTime(15), T_Spears, &s_dspear16, SpearCondition(15));
-const statetype s_dspear16 =
-    Still(SPR_SPEAR_DOWN + 15, SpearTime(16), T_Spears, nullptr, SpearCondition(16));
+const statetype s_dspear1 = Spear(SPR_SPEAR_DOWN, 1, &s_dspear2);
+const statetype s_dspear2 = Spear(SPR_SPEAR_DOWN, 2, &s_dspear3);
+const statetype s_dspear3 = Spear(SPR_SPEAR_DOWN, 3, &s_dspear4);
+const statetype s_dspear4 = Spear(SPR_SPEAR_DOWN, 4, &s_dspear5);
+const statetype s_dspear5 = Spear(SPR_SPEAR_DOWN, 5, &s_dspear6);
+const statetype s_dspear6 = Spear(SPR_SPEAR_DOWN, 6, &s_dspear7);
+const statetype s_dspear7 = Spear(SPR_SPEAR_DOWN, 7, &s_dspear8);
+const statetype s_dspear8 = Spear(SPR_SPEAR_DOWN, 8, &s_dspear9);
+const statetype s_dspear9 = Spear(SPR_SPEAR_DOWN, 9, &s_dspear10);
+const statetype s_dspear10 = Spear(SPR_SPEAR_DOWN, 10, &s_dspear11);
+const statetype s_dspear11 = Spear(SPR_SPEAR_DOWN, 11, &s_dspear12);
+const statetype s_dspear12 = Spear(SPR_SPEAR_DOWN, 12, &s_dspear13);
+const statetype s_dspear13 = Spear(SPR_SPEAR_DOWN, 13, &s_dspear14);
+const statetype s_dspear14 = Spear(SPR_SPEAR_DOWN, 14, &s_dspear15);
+const statetype s_dspear15 = Spear(SPR_SPEAR_DOWN, 15, &s_dspear16);
+const statetype s_dspear16 = Spear(SPR_SPEAR_DOWN, 16, nullptr);
 
 void T_Spears(objtype* ob) {
     OperateSound(ob);

@@ -29,27 +29,33 @@ int32_t& SpringStrength(objtype& spring) {
     return spring.temp1;
 }
 
+// Frame f (1..9) of a spring, on its picture f - 1; it is up on frames 2 and 3.
+constexpr statetype Bounce(int f, int16_t tics, thinkfunc think, const statetype* next) {
+    return Still(static_cast<int16_t>(SPR_SPRING + f - 1), tics, think, next,
+                 f == 2 || f == 3 ? SF_UP : 0);
+}
+
 }  // namespace
 
-const statetype s_spring1 = Shown(SPR_SPRING + 0, 0, &s_spring1);
-const statetype s_spring2 = Still(SPR_SPRING + 1, 2, nullptr, &s_spring3, SF_UP);
-const statetype s_spring3 = Still(SPR_SPRING + 2, 2, nullptr, &s_spring4, SF_UP);
-const statetype s_spring4 = Shown(SPR_SPRING + 3, 2, &s_spring5);
-const statetype s_spring5 = Shown(SPR_SPRING + 4, 2, &s_spring6);
-const statetype s_spring6 = Shown(SPR_SPRING + 5, 2, &s_spring7);
-const statetype s_spring7 = Shown(SPR_SPRING + 6, 2, &s_spring8);
-const statetype s_spring8 = Shown(SPR_SPRING + 7, 2, &s_spring9);
-const statetype s_spring9 = Shown(SPR_SPRING + 8, 2, &s_spring1);
+const statetype s_spring1 = Bounce(1, 0, nullptr, &s_spring1);
+const statetype s_spring2 = Bounce(2, 2, nullptr, &s_spring3);
+const statetype s_spring3 = Bounce(3, 2, nullptr, &s_spring4);
+const statetype s_spring4 = Bounce(4, 2, nullptr, &s_spring5);
+const statetype s_spring5 = Bounce(5, 2, nullptr, &s_spring6);
+const statetype s_spring6 = Bounce(6, 2, nullptr, &s_spring7);
+const statetype s_spring7 = Bounce(7, 2, nullptr, &s_spring8);
+const statetype s_spring8 = Bounce(8, 2, nullptr, &s_spring9);
+const statetype s_spring9 = Bounce(9, 2, nullptr, &s_spring1);
 
-const statetype s_autospring1 = Still(SPR_SPRING + 0, 210, AutoSpringThink(1), &s_autospring2);
-const statetype s_autospring2 = Still(SPR_SPRING + 1, 2, AutoSpringThink(2), &s_autospring3, SF_UP);
-const statetype s_autospring3 = Still(SPR_SPRING + 2, 2, AutoSpringThink(3), &s_autospring4, SF_UP);
-const statetype s_autospring4 = Still(SPR_SPRING + 3, 2, AutoSpringThink(4), &s_autospring5);
-const statetype s_autospring5 = Still(SPR_SPRING + 4, 2, AutoSpringThink(5), &s_autospring6);
-const statetype s_autospring6 = Still(SPR_SPRING + 5, 2, AutoSpringThink(6), &s_autospring7);
-const statetype s_autospring7 = Still(SPR_SPRING + 6, 2, AutoSpringThink(7), &s_autospring8);
-const statetype s_autospring8 = Still(SPR_SPRING + 7, 2, AutoSpringThink(8), &s_autospring9);
-const statetype s_autospring9 = Still(SPR_SPRING + 8, 2, AutoSpringThink(9), &s_autospring1);
+const statetype s_autospring1 = Bounce(1, 210, AutoSpringThink(1), &s_autospring2);
+const statetype s_autospring2 = Bounce(2, 2, AutoSpringThink(2), &s_autospring3);
+const statetype s_autospring3 = Bounce(3, 2, AutoSpringThink(3), &s_autospring4);
+const statetype s_autospring4 = Bounce(4, 2, AutoSpringThink(4), &s_autospring5);
+const statetype s_autospring5 = Bounce(5, 2, AutoSpringThink(5), &s_autospring6);
+const statetype s_autospring6 = Bounce(6, 2, AutoSpringThink(6), &s_autospring7);
+const statetype s_autospring7 = Bounce(7, 2, AutoSpringThink(7), &s_autospring8);
+const statetype s_autospring8 = Bounce(8, 2, AutoSpringThink(8), &s_autospring9);
+const statetype s_autospring9 = Bounce(9, 2, AutoSpringThink(9), &s_autospring1);
 
 void T_Spring(objtype* ob) {
     for (objtype* it = firstareaactor[ob->areanumber]; it != nullptr; it = it->nextinarea) {
