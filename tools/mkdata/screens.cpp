@@ -582,12 +582,12 @@ void DrawTopBar(Bitmap& b) {
     Rect(b, 0, 15, b.width, 1, Ink());
 }
 
+// A plain plate: wider screens lay it side by side along the bottom and use it to fill the
+// top bar beside the clock and score, and the health and ammunition bars lay their own troughs
+// (the erase segments) wherever the screen puts them, so the plate carries no troughs or
+// lettering of its own that would show in the wrong place.
 void DrawBottomBar(Bitmap& b) {
     b = Plaque(b.width, b.height, RampId::kSteel, 0.45f, false, 2, 9);
-    Inset(b, 18, 1, 84, 15, RampId::kNight, 0.35f, true, 18);    // health
-    Inset(b, 226, 1, 84, 15, RampId::kNight, 0.35f, true, 226);  // ammunition
-    Write(b, "HEALTH", 108, 5, Alphabet::kTiny, 1, RampId::kGold, 2, 6);
-    Write(b, "AMMO", 200, 5, Alphabet::kTiny, 1, RampId::kGold, 2, 6);
     Rect(b, 0, 0, b.width, 1, RampColor(RampId::kSteel, 2));
 }
 
