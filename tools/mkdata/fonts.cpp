@@ -29,6 +29,7 @@ struct FontLook {
     RampId ramp;  // plain fonts
     int top, bottom;
     uint8_t color = 0;  // intensity fonts: the colour stored in the lump
+    int face = 0;       // rows of ink, when fewer than the line: the rest is the gap below
 };
 
 constexpr FontLook kFonts[] = {
@@ -42,7 +43,7 @@ constexpr FontLook kFonts[] = {
     {"itnyfont", true, Alphabet::kTiny, 1, false, false, RampId::kGrey, 19, 14, kMenuText},
     {"ifnt", true, Alphabet::kSmall, 1, false, false, RampId::kGrey, 20, 13, kMenuText},
     {"sifont", true, Alphabet::kSmall, 1, false, true, RampId::kGrey, 21, 13, kMenuText},
-    {"lifont", true, Alphabet::kSmall, 2, false, false, RampId::kGrey, 22, 12, kMenuText},
+    {"lifont", true, Alphabet::kSmall, 2, false, false, RampId::kGrey, 22, 12, kMenuText, 12},
 };
 
 constexpr int kShadowIntensity = 3;
@@ -60,7 +61,8 @@ struct GlyphColumns {
 GlyphColumns Draw(const FontLook& look, int code) {
     const Glyph glyph = GlyphOf(look.alphabet, code);
     if (glyph.columns == 0) return {};
-    const int rows = Rows(look), face = AlphabetRows(look.alphabet) * look.scale;
+    const int rows = Rows(look), full = AlphabetRows(look.alphabet) * look.scale;
+    const int face = look.face > 0 ? look.face : full;
     const bool space = code == ' ';
     const int ink = space ? 0 : glyph.columns * look.scale + (look.bold ? 1 : 0);
     GlyphColumns out;
@@ -72,7 +74,8 @@ GlyphColumns Draw(const FontLook& look, int code) {
         if (y < 0 || y >= face || x < 0) return false;
         for (int b = 0; b <= (look.bold ? 1 : 0); ++b) {
             const int gx = (x - b) / look.scale;
-            if (x - b >= 0 && gx < glyph.columns && glyph.Pixel(gx, y / look.scale)) return true;
+            const int gy = y * full / face / look.scale;
+            if (x - b >= 0 && gx < glyph.columns && glyph.Pixel(gx, gy)) return true;
         }
         return false;
     };
