@@ -210,8 +210,11 @@ constexpr Run kMenuRuns[] = {
     {{"PLAYER1", Form::kPlanar, 48, 48, Art::kPortrait, 0}, 5},
 };
 
+// The first line is the ordinary pages' own. The difficulty page prints the level's name on
+// its row, at the board's left, so its text keeps clear of that corner.
+constexpr int kHelpLineClearLeft = 88;
 constexpr const char* kHelpLines[] = {
-    "Arrows move   Enter selects   Esc goes back",
+    "Enter selects   Esc goes back",
     "Left and right move the slider   Enter keeps it",
     "Move the stick, then press a button   Esc cancels",
     "Left and right move the slider   Enter keeps it",
@@ -1029,7 +1032,8 @@ std::vector<std::pair<std::string, Picture>> AllPictures() {
     for (const Run& r : kMenuRuns) run(r);
     for (size_t i = 0; i < std::size(kHelpLines); ++i) {
         all.emplace_back("info" + std::to_string(i + 1),
-                         Picture{"", Form::kPatch, 280, 8, Art::kHelpLine, 0, kHelpLines[i]});
+                         Picture{"", Form::kPatch, 280, 8, Art::kHelpLine,
+                                 i == 0 ? kHelpLineClearLeft : 0, kHelpLines[i]});
     }
     for (const Caption& c : kCaptions) {
         const int w = TextWidth(c.text, Alphabet::kSmall, c.scale) + 2;
@@ -1049,7 +1053,8 @@ Bitmap PaintNamed(const std::string& name, const Picture& p) {
     }
     if (p.art == Art::kHelpLine) {
         Bitmap b(p.width, p.height);
-        const int x = (b.width - TextWidth(p.text, Alphabet::kSmall)) / 2;
+        const int left = p.variant;  // columns kept clear at the left
+        const int x = left + (b.width - left - TextWidth(p.text, Alphabet::kSmall)) / 2;
         Write(b, p.text, x, 0, Alphabet::kSmall, 1, RampId::kGold, 1, 7);
         return b;
     }
