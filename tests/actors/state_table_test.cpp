@@ -49,14 +49,31 @@ TEST(StateTable, EverySuccessorAndEntryStateHasANumber) {
             }
 }
 
+// Every picture that a state draws, in each of its views, is a picture of the stand-in set and no
+// marker lump; a turning state drawn from a run of views starts a frame of as many views.
 TEST(StateTable, EveryDrawnFrameAndItsViewsExist) {
     for (int32_t i = 0; i < NUMUSEDSTATES; i++) {
         const statetype* s = GetStateForIndex(i);
-        // -1 draws nothing, and sprite 0 is the group's start marker, which records not yet
-        // written hold.
-        if (s->shapenum <= 0) continue;
-        int32_t views = s->rotate == 0 ? 1 : s->rotate == 16 ? 16 : 8;
-        EXPECT_LT(s->shapenum + views - 1, kSpriteLumps) << "state " << i;
+        if (s->shapenum == -1) continue;  // draws nothing
+        // Only the local player of a single game cuts free of a net (only enemies throw nets),
+        // and the view never draws its own player, so this state has no picture.
+        if (s == &s_free) {
+            EXPECT_EQ(s->shapenum, 0);
+            continue;
+        }
+        ASSERT_GT(s->shapenum, 0) << "state " << i << " draws the group's start marker";
+        const int32_t views = s->rotate == 0 ? 1 : s->rotate == 16 ? 16 : 8;
+        ASSERT_LE(s->shapenum + views, kSpriteLumps) << "state " << i;
+        for (int32_t v = 0; v < views; v++) {
+            const SpriteRun& run = kSpriteRuns[FindSpriteFrame(s->shapenum + v).run];
+            EXPECT_GT(run.frames, 0) << "state " << i << " view " << v << " is " << run.symbol;
+        }
+        const SpriteFrame at = FindSpriteFrame(s->shapenum);
+        const SpriteRun& run = kSpriteRuns[at.run];
+        if (s->rotate != 0 && run.views > 1) {
+            EXPECT_EQ(run.views, views) << "state " << i << " turns over " << run.symbol;
+            EXPECT_EQ(at.view, 0) << "state " << i << " starts inside a frame of " << run.symbol;
+        }
     }
 }
 
