@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "base/random.h"
 #include "base/zone.h"
+#include "gfx/video.h"
+#include "platform/platform.h"
 #include "render/effects.h"
 #include "render/frame.h"
 #include "render_fixture.h"
@@ -42,6 +46,27 @@ TEST_F(Rotation, FullScaleWithoutTurnGivesTheScreenBackAtEveryResolution) {
         EXPECT_EQ(frame, before) << w;
         ShutdownRotateBuffer();
     }
+}
+
+// The level start draws its first frame while stretching still holds the pages off the
+// screen: the spin must turn that frame, not the stale picture on the screen.
+TEST_F(Rotation, CopyAtHighResolutionIsTheFrameDrawnWhileStretched) {
+    Screen(640, 480, 9);
+    ASSERT_TRUE(platform::StartVideo());
+    ASSERT_TRUE(platform::SetVideoMode(640, 480, false));
+    const platform::Surface shown = platform::Screen();
+    for (int32_t y = 0; y < shown.height; y++)
+        std::memset(shown.pixels + y * shown.pitch, 3, shown.width);
+    Pattern();
+    const std::vector<byte> drawn = frame;
+    StretchScreen = true;
+    StartupRotateBuffer(0);
+    EXPECT_FALSE(StretchScreen);
+    bufferofs = frame.data();
+    std::fill(frame.begin(), frame.end(), 0);
+    DrawRotatedScreen(320, 240, bufferofs, 0, 2048, 0);
+    EXPECT_EQ(frame, drawn);
+    platform::StopVideo();
 }
 
 TEST_F(Rotation, SecondStartupKeepsTheFirstCopy) {

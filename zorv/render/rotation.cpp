@@ -99,10 +99,13 @@ void StartupRotateBuffer(int32_t masked) {
                         bufferofs + ylookup[row], 320);
         return;
     }
+    // The frame just drawn is in the work buffer, which stretching may have kept off the screen
+    // until now; it is the copy, not the screen behind it.
+    const byte* const drawn = bufferofs;
     DisableScreenStretch();
     for (int32_t row = 0; row < iGLOBAL_SCREENHEIGHT; row++)
         std::memcpy(RotatedImage + layout->copycolumn + (row + COPYROW) * layout->width,
-                    bufferofs + ylookup[row], width);
+                    drawn + ylookup[row], width);
 }
 
 void ShutdownRotateBuffer() {
