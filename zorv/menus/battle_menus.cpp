@@ -731,27 +731,6 @@ void LevelListHeader() {
 
 void NoLevelRoutine(int32_t) {}
 
-// The character choice of the player page: the same five rows that the page draws.
-CP_MenuNames CharacterNames[] = {"HALVARD QUENBY", "SEL DUNMORE", "RAFE TOLLAND", "MAEVE ORO",
-                                 "CORIN ABEL STRAND"};
-CP_itemtype CharacterMenu[] = {
-    {CP_CursorLocation, "name1", 'H', nullptr}, {CP_Active, "name2", 'S', nullptr},
-    {CP_Active, "name3", 'R', nullptr},         {CP_Active, "name4", 'M', nullptr},
-    {CP_Active, "name5", 'C', nullptr},
-};
-CP_iteminfo CharacterItems = {0, 48, std::size(CharacterMenu), 0, 80, CharacterNames, mn_largefont};
-
-// The character chosen on the player page, or a negative value after Escape.
-int32_t ChoosePlayerCharacter() {
-    if (DefaultPlayerCharacter >= 0 && DefaultPlayerCharacter < NUMPLAYERCHARACTERS)
-        MN_MakeActive(&CharacterItems, CharacterMenu, DefaultPlayerCharacter);
-    int32_t who;
-    do {
-        who = HandleMenu(&CharacterItems, CharacterMenu, DrawNewPlayerDiff);
-    } while (who >= 0 && CharacterMenu[who].active == CP_Refused);
-    return who;
-}
-
 void DrawColorPage() {
     const int32_t color = std::clamp<int32_t>(DefaultPlayerColor, 0, NUMUNIFORMCOLORS - 1);
     CurrentFont = smallfont;

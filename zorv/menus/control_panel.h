@@ -71,6 +71,9 @@ void ShowMenuPage(boolean inplace);
 // The new-game pages.
 void CP_NewGame(int32_t);
 void DrawPlayerMenu();
+// Runs the player page that DrawPlayerMenu drew: the character chosen, or a negative value
+// after Escape.
+int32_t ChoosePlayerCharacter();
 void DrawNewPlayerDiff(int32_t item);
 void DrawNewGameDiff(int32_t item);
 

@@ -125,6 +125,14 @@ void DrawPlayerMenu() {
     ShowMenuPage(inplace);
 }
 
+int32_t ChoosePlayerCharacter() {
+    int32_t who;
+    do {
+        who = HandleMenu(&PlayerItems, PlayerMenu, DrawNewPlayerDiff);
+    } while (who >= 0 && PlayerMenu[who].active == CP_Refused);
+    return who;
+}
+
 void CP_NewGame(int32_t) {
     ChooseToughRow();
     if (ingame) {
@@ -136,10 +144,7 @@ void CP_NewGame(int32_t) {
     handlewhich = MENU_SUBPAGE;
 
     DrawPlayerMenu();
-    int32_t who;
-    do {
-        who = HandleMenu(&PlayerItems, PlayerMenu, DrawNewPlayerDiff);
-    } while (who >= 0 && PlayerMenu[who].active == CP_Refused);
+    const int32_t who = ChoosePlayerCharacter();
     if (who < 0) {
         handlewhich = 1;
         return;
