@@ -16,22 +16,18 @@ namespace {
 constexpr int16_t EXPLOSIONTICS = 2;
 constexpr int16_t ALTEXPLOSIONTICS = 3;
 
-constexpr statetype Blast(int16_t shape, int16_t tics, thinkfunc think, const statetype* next) {
-    return {0, shape, tics, think, 0, next};
-}
-
 constexpr statetype Ex(int frame, const statetype* next) {
-    return Blast(SPR_EXPLOSION + frame, EXPLOSIONTICS, nullptr, next);
+    return Still(SPR_EXPLOSION + frame, EXPLOSIONTICS, nullptr, next);
 }
 constexpr statetype GrEx(int frame, const statetype* next) {
-    return Blast(SPR_GROUNDEXPLOSION + frame, EXPLOSIONTICS, nullptr, next);
+    return Still(SPR_GROUNDEXPLOSION + frame, EXPLOSIONTICS, nullptr, next);
 }
 constexpr statetype StEx(int frame, const statetype* next) {
-    return Blast(SPR_STATICEXPLOSION + frame, EXPLOSIONTICS, nullptr, next);
+    return Still(SPR_STATICEXPLOSION + frame, EXPLOSIONTICS, nullptr, next);
 }
 // The short chain shows every other frame of the full explosion.
 constexpr statetype AltEx(int frame, const statetype* next) {
-    return Blast(SPR_EXPLOSION + 2 * frame, ALTEXPLOSIONTICS, nullptr, next);
+    return Still(SPR_EXPLOSION + 2 * frame, ALTEXPLOSIONTICS, nullptr, next);
 }
 
 }  // namespace
@@ -40,7 +36,7 @@ const statetype s_megaremove = Shown(-1, 0, nullptr);
 
 const statetype s_explosion1 = Ex(0, &s_explosion2);
 const statetype s_explosion2 = Ex(1, &s_explosion3);
-const statetype s_explosion3 = Blast(SPR_EXPLOSION + 2, EXPLOSIONTICS, T_Explosion, &s_explosion4);
+const statetype s_explosion3 = Still(SPR_EXPLOSION + 2, EXPLOSIONTICS, T_Explosion, &s_explosion4);
 const statetype s_explosion4 = Ex(3, &s_explosion5);
 const statetype s_explosion5 = Ex(4, &s_explosion6);
 const statetype s_explosion6 = Ex(5, &s_explosion7);
@@ -62,7 +58,7 @@ const statetype s_explosion20 = Ex(19, nullptr);
 const statetype s_grexplosion1 = GrEx(0, &s_grexplosion2);
 const statetype s_grexplosion2 = GrEx(1, &s_grexplosion3);
 const statetype s_grexplosion3 =
-    Blast(SPR_GROUNDEXPLOSION + 2, EXPLOSIONTICS, T_Explosion, &s_grexplosion4);
+    Still(SPR_GROUNDEXPLOSION + 2, EXPLOSIONTICS, T_Explosion, &s_grexplosion4);
 const statetype s_grexplosion4 = GrEx(3, &s_grexplosion5);
 const statetype s_grexplosion5 = GrEx(4, &s_grexplosion6);
 const statetype s_grexplosion6 = GrEx(5, &s_grexplosion7);
@@ -81,12 +77,12 @@ const statetype s_grexplosion18 = GrEx(17, &s_grexplosion19);
 const statetype s_grexplosion19 = GrEx(18, &s_grexplosion20);
 // The robot boss's head explosion ends in this chain; its last frame hands over to the boss.
 const statetype s_grexplosion20 =
-    Blast(SPR_GROUNDEXPLOSION + 19, EXPLOSIONTICS, T_Special, nullptr);
+    Still(SPR_GROUNDEXPLOSION + 19, EXPLOSIONTICS, T_Special, nullptr);
 
 const statetype s_staticexplosion1 = StEx(0, &s_staticexplosion2);
 const statetype s_staticexplosion2 = StEx(1, &s_staticexplosion3);
 const statetype s_staticexplosion3 =
-    Blast(SPR_STATICEXPLOSION + 2, EXPLOSIONTICS, T_Explosion, &s_staticexplosion4);
+    Still(SPR_STATICEXPLOSION + 2, EXPLOSIONTICS, T_Explosion, &s_staticexplosion4);
 const statetype s_staticexplosion4 = StEx(3, &s_staticexplosion5);
 const statetype s_staticexplosion5 = StEx(4, &s_staticexplosion6);
 const statetype s_staticexplosion6 = StEx(5, &s_staticexplosion7);
@@ -112,7 +108,7 @@ const statetype s_staticexplosion25 = StEx(24, nullptr);
 
 const statetype s_altexplosion1 = AltEx(0, &s_altexplosion2);
 const statetype s_altexplosion2 =
-    Blast(SPR_EXPLOSION + 2, ALTEXPLOSIONTICS, T_Explosion, &s_altexplosion3);
+    Still(SPR_EXPLOSION + 2, ALTEXPLOSIONTICS, T_Explosion, &s_altexplosion3);
 const statetype s_altexplosion3 = AltEx(2, &s_altexplosion4);
 const statetype s_altexplosion4 = AltEx(3, &s_altexplosion5);
 const statetype s_altexplosion5 = AltEx(4, &s_altexplosion6);

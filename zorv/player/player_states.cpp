@@ -39,18 +39,21 @@ constexpr statetype Respawning(int f, thinkfunc think, const statetype* next) {
     return Still(static_cast<int16_t>(SPR_ITEMSPAWN + f), kRespawnTics, think, next);
 }
 
+// Frame f (0..3) of another player's walk.
+constexpr statetype Walking(int f, const statetype* next) {
+    return Turning(static_cast<int16_t>(SPR_PLAYER0_WALK + 8 * f), kWalkTics, T_Player, next,
+                   SF_WALKING);
+}
+
 }  // namespace
 
 // Standing and walking. The sprites are character 0's; the actor's shapeoffset picks the
 // character.
 const statetype s_player = Turning(SPR_PLAYER0_STAND, 0, T_Player, &s_player);
-const statetype s_remotemove1 = Turning(SPR_PLAYER0_WALK, 10, T_Player, &s_remotemove2, SF_WALKING);
-const statetype s_remotemove2 =
-    Turning(SPR_PLAYER0_WALK + 8, 10, T_Player, &s_remotemove3, SF_WALKING);
-const statetype s_remotemove3 =
-    Turning(SPR_PLAYER0_WALK + 16, 10, T_Player, &s_remotemove4, SF_WALKING);
-const statetype s_remotemove4 =
-    Turning(SPR_PLAYER0_WALK + 24, 10, T_Player, &s_remotemove1, SF_WALKING);
+const statetype s_remotemove1 = Walking(0, &s_remotemove2);
+const statetype s_remotemove2 = Walking(1, &s_remotemove3);
+const statetype s_remotemove3 = Walking(2, &s_remotemove4);
+const statetype s_remotemove4 = Walking(3, &s_remotemove1);
 // Another player riding an elevator.
 const statetype s_remoteinelev = Turning(SPR_PLAYER0_STAND, 420, T_Player, &s_player);
 
