@@ -1,16 +1,19 @@
 // The inert effect actors that mark a moment or a place: the sparkle of an item coming back,
 // the flash of a power-up, the marker that turns on a team's base, and a puff of dust.
+#include "actors/state_builders.h"
 #include "actors/states.h"
 #include "state/sprites.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
 constexpr int16_t kEffectTics = 4;
 
 constexpr statetype Frame(int16_t shape, const statetype* next) {
-    return {0, shape, kEffectTics, nullptr, 0, next};
+    return Shown(shape, kEffectTics, next);
 }
 
 }  // namespace

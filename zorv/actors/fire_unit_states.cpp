@@ -1,14 +1,17 @@
 // The flames of a fire wall: fifteen frames of 2 tics, looping.
 #include "actors/explosions.h"
+#include "actors/state_builders.h"
 #include "actors/states.h"
 #include "state/sprites.h"
 
 namespace zorv {
 
+using namespace state_builders;
+
 namespace {
 
 constexpr statetype Flame(int frame, const statetype* next) {
-    return {0, static_cast<int16_t>(SPR_FIREUNIT + frame), 2, T_Firethink, 0, next};
+    return Still(static_cast<int16_t>(SPR_FIREUNIT + frame), 2, T_Firethink, next);
 }
 
 }  // namespace

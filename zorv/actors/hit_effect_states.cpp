@@ -1,14 +1,17 @@
 // The small effects of a hit: gun smoke where a bullet strikes, blood spurts and the sparks of
 // metal. Each plays once and removes itself.
+#include "actors/state_builders.h"
 #include "actors/states.h"
 #include "state/sprites.h"
 
 namespace zorv {
 
+using namespace state_builders;
+
 namespace {
 
 constexpr statetype Puff(int16_t shape, const statetype* next) {
-    return {0, shape, 2, nullptr, 0, next};
+    return Shown(shape, 2, next);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // spells, the snake's spit, the robot's mini fireballs and the big star. A flight loops under
 // the missile think until it strikes; a burst plays once and vanishes.
 #include "actors/missiles.h"
+#include "actors/state_builders.h"
 #include "actors/states.h"
 #include "state/sprites.h"
 
 namespace zorv {
+
+using namespace state_builders;
 
 namespace {
 
@@ -16,7 +19,7 @@ constexpr statetype Flight(int16_t shape, const statetype* next, byte rotate = 0
     return {rotate, shape, kFlightTics, T_Projectile, 0, next};
 }
 constexpr statetype Burst(int16_t shape, const statetype* next) {
-    return {0, shape, kBurstTics, nullptr, 0, next};
+    return Shown(shape, kBurstTics, next);
 }
 
 }  // namespace
