@@ -118,9 +118,61 @@ bool ClippedRows(const PostRows& r, int32_t t, int32_t n) {
 
 enum class Ink { Shaded, Translucent, Solid };
 
-// Walks one column's posts. Translucent runs darken what is on screen by the level's row.
+// Sets width bytes from d on to one value. A sprite nearer than a texel a column shows each
+// picture column in a run of screen columns, which are so filled a row at a time.
+void FillRun(byte* d, byte value, int32_t width) {
+    if (width == 1) {
+        *d = value;
+        return;
+    }
+    const uint64_t pattern = value * 0x0101010101010101ull;
+    if (width < 4) {
+        const uint16_t two = static_cast<uint16_t>(pattern);
+        std::memcpy(d, &two, 2);
+        std::memcpy(d + width - 2, &two, 2);
+    } else if (width <= 8) {
+        const uint32_t four = static_cast<uint32_t>(pattern);
+        std::memcpy(d, &four, 4);
+        std::memcpy(d + width - 4, &four, 4);
+    } else {
+        for (int32_t i = 0; i < width - 8; i += 8) std::memcpy(d + i, &pattern, 8);
+        std::memcpy(d + width - 8, &pattern, 8);
+    }
+}
+
+// Rows yl .. yh of width columns from dest on, all showing the column of dc_source.
+void DrawColumnFrom(int32_t yl, int32_t yh, int32_t centre, byte* dest, int32_t width) {
+    const byte* const source = dc_source;
+    const byte* const shades = shadingtable;
+    const int32_t pitch = linewidth;
+    const uint32_t step = static_cast<uint32_t>(dc_iscale);
+    uint32_t f = static_cast<uint32_t>(dc_iscale) * static_cast<uint32_t>(yl - centre) +
+                 static_cast<uint32_t>(dc_texturemid);
+    byte* d = dest + ylookup[yl];
+    if (width == 1) {
+        for (int32_t y = yl; y <= yh; y++, d += pitch, f += step)
+            *d = shades[source[static_cast<int32_t>(f) >> 16]];
+        return;
+    }
+    for (int32_t y = yl; y <= yh; y++, d += pitch, f += step)
+        FillRun(d, shades[source[static_cast<int32_t>(f) >> 16]], width);
+}
+
+// Darkens rows dc_yl .. dc_yh of width columns through shadingtable.
+void TransColumns(byte* dest, int32_t width) {
+    const byte* const shades = shadingtable;
+    const int32_t pitch = linewidth;
+    byte* d = dest + ylookup[dc_yl];
+    for (int32_t y = dc_yl; y <= dc_yh; y++, d += pitch)
+        for (int32_t i = 0; i < width; i++) d[i] = shades[d[i]];
+}
+
+// Walks one column's posts into width screen columns from dest on. Translucent runs darken
+// what is on screen by the level's row.
 template <bool Clipped>
-void DrawPosts(const PostRows& r, byte* column, byte* dest, Ink ink, int32_t value) {
+void DrawPosts(const PostRows& r, byte* column, byte* dest, Ink ink, int32_t value,
+               int32_t width = 1) {
+    const int32_t centre = Clipped ? centeryclipped : centery;
     for (byte* post = column; post[0] != kEndOfColumn;) {
         const int32_t t = post[0];
         const int32_t n = post[1];
@@ -128,7 +180,7 @@ void DrawPosts(const PostRows& r, byte* column, byte* dest, Ink ink, int32_t val
             if (Clipped ? ClippedRows(r, t, n) : MaskedRows(r, t, n)) {
                 byte* const saved = shadingtable;
                 shadingtable = colormap + std::clamp((value + 64) >> 2, 0, 31) * kMapRowBytes;
-                R_TransColumn(dest);
+                TransColumns(dest, width);
                 shadingtable = saved;
             }
             post += 3;
@@ -138,34 +190,54 @@ void DrawPosts(const PostRows& r, byte* column, byte* dest, Ink ink, int32_t val
             if (ink == Ink::Solid) {
                 const int32_t pitch = linewidth;
                 byte* d = dest + ylookup[dc_yl];
-                for (int32_t y = dc_yl; y <= dc_yh; y++, d += pitch) *d = static_cast<byte>(value);
+                for (int32_t y = dc_yl; y <= dc_yh; y++, d += pitch)
+                    FillRun(d, static_cast<byte>(value), width);
             } else {
                 dc_source = post + 2 - t;
-                if (Clipped) {
-                    R_DrawClippedColumn(dest);
-                } else {
-                    R_DrawColumn(dest);
-                }
+                DrawColumnFrom(dc_yl, dc_yh, centre, dest, width);
             }
         }
         post += 2 + n;
     }
 }
 
+// Gathers neighbouring screen columns that show the same picture column, so that their posts
+// are walked once and their rows filled together. Columns come left to right.
+template <bool Clipped, typename Picture>
+class ColumnRuns {
+public:
+    ColumnRuns(const Picture* p, const PostRows& rows, Ink ink, int32_t value)
+        : p_(p), rows_(rows), ink_(ink), value_(value), view_(bufferofs) {}
+    ~ColumnRuns() { Flush(); }
+
+    void Add(int32_t x, int32_t width, int32_t column) {
+        if (width_ > 0 && column == column_ && x == x_ + width_) {
+            width_ += width;
+            return;
+        }
+        Flush();
+        x_ = x;
+        width_ = width;
+        column_ = column;
+    }
+
+private:
+    void Flush() {
+        if (width_ > 0)
+            DrawPosts<Clipped>(rows_, ColumnOf(p_, column_), view_ + x_, ink_, value_, width_);
+        width_ = 0;
+    }
+
+    const Picture* p_;
+    PostRows rows_;
+    Ink ink_;
+    int32_t value_;
+    byte* view_;
+    int32_t x_ = 0, width_ = 0, column_ = 0;
+};
+
 PostRows CurrentRows() {
     return {sprtopoffset, dc_invscale};
-}
-
-void DrawColumnFrom(int32_t yl, int32_t yh, int32_t centre, byte* dest) {
-    const byte* const source = dc_source;
-    const byte* const shades = shadingtable;
-    const int32_t pitch = linewidth;
-    const uint32_t step = static_cast<uint32_t>(dc_iscale);
-    uint32_t f = static_cast<uint32_t>(dc_iscale) * static_cast<uint32_t>(yl - centre) +
-                 static_cast<uint32_t>(dc_texturemid);
-    byte* d = dest + ylookup[yl];
-    for (int32_t y = yl; y <= yh; y++, d += pitch, f += step)
-        *d = shades[source[static_cast<int32_t>(f) >> 16]];
 }
 
 // The columns x1 .. x2 of a scaled picture whose left edge is c (16.16) at s a column, and
@@ -208,34 +280,30 @@ void Scale3D(visobj_t* sprite, const Picture* p, Ink ink, bool pairs) {
     sprtopoffset = Clamp32(rows.top);
     shadingtable = sprite->colormap;
     const int32_t value = sprite->h2;
-    byte* const view = bufferofs;
     uint32_t f = span.f;
+    ColumnRuns<false, Picture> runs(p, rows, ink, value);
     if (pairs) {
         for (int32_t x = span.x1; x <= span.x2; x += 2, f += 2 * static_cast<uint32_t>(dc_iscale)) {
             const bool next = x + 1 < viewwidth;
             if (h < posts[x].wallheight && !(next && h >= posts[x + 1].wallheight)) continue;
-            byte* column = ColumnOf(p, static_cast<int32_t>(f >> 16));
-            DrawPosts<false>(rows, column, view + x, ink, value);
-            if (next) DrawPosts<false>(rows, column, view + x + 1, ink, value);
+            runs.Add(x, next ? 2 : 1, static_cast<int32_t>(f >> 16));
         }
         return;
     }
     for (int32_t x = span.x1; x <= span.x2; x++, f += static_cast<uint32_t>(dc_iscale)) {
-        if (h >= posts[x].wallheight)
-            DrawPosts<false>(rows, ColumnOf(p, static_cast<int32_t>(f >> 16)), view + x, ink,
-                             value);
+        if (h >= posts[x].wallheight) runs.Add(x, 1, static_cast<int32_t>(f >> 16));
     }
 }
 
 template <typename Picture>
 void DrawClippedSpan(const Picture* p, const Span& span, const PostRows& rows, Ink ink,
                      int32_t level) {
-    byte* const view = bufferofs;
     uint32_t f = span.f;
+    ColumnRuns<true, Picture> runs(p, rows, ink, level);
     for (int32_t x = span.x1; x <= span.x2; x++, f += static_cast<uint32_t>(span.iscale)) {
         const int32_t column = static_cast<int32_t>(f >> 16);
         if (column >= p->width) break;
-        DrawPosts<true>(rows, ColumnOf(p, column), view + x, ink, level);
+        runs.Add(x, 1, column);
     }
 }
 
@@ -280,18 +348,15 @@ const transpatch_t* CacheTransPatch(int32_t lump, int32_t tag) {
 }
 
 void R_DrawColumn(byte* dest) {
-    DrawColumnFrom(dc_yl, dc_yh, centery, dest);
+    DrawColumnFrom(dc_yl, dc_yh, centery, dest, 1);
 }
 
 void R_DrawClippedColumn(byte* dest) {
-    DrawColumnFrom(dc_yl, dc_yh, centeryclipped, dest);
+    DrawColumnFrom(dc_yl, dc_yh, centeryclipped, dest, 1);
 }
 
 void R_TransColumn(byte* dest) {
-    const byte* const shades = shadingtable;
-    const int32_t pitch = linewidth;
-    byte* d = dest + ylookup[dc_yl];
-    for (int32_t y = dc_yl; y <= dc_yh; y++, d += pitch) *d = shades[*d];
+    TransColumns(dest, 1);
 }
 
 void ScaleMaskedPost(byte* column, byte* dest) {
