@@ -487,6 +487,7 @@ boolean LoadTheGame(int32_t slot, gamestorage_t* game) {
     BATTLE_Init(battle_StandAloneGame, 1);
     DoLoadGameAction();
     SetupGameLevel();
+    levelinmemory = true;
     PreCacheGroup(W_GetNumForName("BULLETHO"), W_GetNumForName("ALTBHO"), kBulletHoleCache);
     ApplySections(in);
     free_image();
