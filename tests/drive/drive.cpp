@@ -15,6 +15,7 @@
 #include "game/startup.h"
 #include "game/world_hash.h"
 #include "host/host.h"
+#include "route.h"
 #include "script.h"
 
 namespace zorv::drive {
@@ -61,8 +62,10 @@ public:
 
     // Runs every step that is due; ends the program after the last.
     void Advance() {
-        while (next < steps.size() && platform::Ticks() >= due) Run(steps[next++]);
-        if (next >= steps.size()) Finish();
+        // A walk or turn holds the script until it is done.
+        while (!route.Steer() && next < steps.size() && platform::Ticks() >= due)
+            Run(steps[next++]);
+        if (!route.Active() && next >= steps.size()) Finish();
     }
 
 private:
@@ -106,6 +109,24 @@ private:
                     std::printf("%s %lld\n", field.name.c_str(),
                                 static_cast<long long>(field.value));
                 break;
+            case Step::Kind::walkto:
+                route.WalkTo(step.number, step.second, step.line);
+                break;
+            case Step::Kind::face:
+                if (step.text == "tile")
+                    route.FaceTile(step.number, step.second, step.line);
+                else
+                    route.Face(step.number, step.line);
+                break;
+            case Step::Kind::aim:
+                route.Aim(step.number, step.line);
+                break;
+            case Step::Kind::onward:
+                route.Onward(step.line);
+                break;
+            case Step::Kind::where:
+                std::printf("%s\n", Route::Where().c_str());
+                break;
             case Step::Kind::exit:
                 Finish();
             case Step::Kind::tap:
@@ -120,6 +141,7 @@ private:
     }
 
     std::vector<Step> steps;
+    Route route;
     size_t next = 0;
     uint32_t due = 0;
     int buttons = 0;

@@ -65,8 +65,23 @@ const std::map<std::string, Step::Kind> kKinds = {
     {"wait", Step::Kind::wait},     {"press", Step::Kind::press}, {"release", Step::Kind::release},
     {"tap", Step::Kind::tap},       {"type", Step::Kind::type},   {"mouse", Step::Kind::mouse},
     {"button", Step::Kind::button}, {"shot", Step::Kind::shot},   {"hash", Step::Kind::hash},
-    {"fields", Step::Kind::fields}, {"exit", Step::Kind::exit},
+    {"fields", Step::Kind::fields}, {"exit", Step::Kind::exit},   {"walkto", Step::Kind::walkto},
+    {"face", Step::Kind::face},     {"aim", Step::Kind::aim},     {"onward", Step::Kind::onward},
+    {"where", Step::Kind::where},
 };
+
+// A heading's fine angle, or -1 when the word is none.
+int32_t HeadingNamed(const std::string& word) {
+    static const std::map<std::string, int32_t> names = {
+        {"east", 0}, {"north", 512}, {"west", 1024}, {"south", 1536}};
+    const auto found = names.find(word);
+    if (found != names.end()) return found->second;
+    if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos ||
+        word.size() > 4)
+        return -1;
+    const int32_t angle = std::stoi(word);
+    return angle < 2048 ? angle : -1;
+}
 
 // One line's step; an empty text when it is understood, else what is wrong.
 std::string ParseLine(std::istringstream& words, Step& step) {
@@ -76,8 +91,9 @@ std::string ParseLine(std::istringstream& words, Step& step) {
     if (kind == kKinds.end()) return "unknown step \"" + word + "\"";
     step.kind = kind->second;
     switch (step.kind) {
+        case Step::Kind::aim:
         case Step::Kind::wait:
-            if (!(words >> step.number) || step.number < 0) return "wait needs a number of tics";
+            if (!(words >> step.number) || step.number < 0) return word + " needs a number of tics";
             break;
         case Step::Kind::press:
         case Step::Kind::release:
@@ -107,9 +123,33 @@ std::string ParseLine(std::istringstream& words, Step& step) {
         case Step::Kind::shot:
             if (!(words >> step.text)) return "shot needs a file name";
             break;
+        case Step::Kind::walkto:
+            if (!(words >> step.number >> step.second) || step.number < 0 || step.number > 127 ||
+                step.second < 0 || step.second > 127)
+                return "walkto needs a tile: two numbers 0 to 127";
+            break;
+        case Step::Kind::face: {
+            words >> word;
+            std::string y;
+            if (words >> y) {
+                // Toward a tile: face X Y.
+                step.text = "tile";
+                step.number = HeadingNamed(word);
+                step.second = HeadingNamed(y);
+                if (word.size() > 3 || y.size() > 3 || step.number < 0 || step.number > 127 ||
+                    step.second < 0 || step.second > 127)
+                    return "face needs a tile: two numbers 0 to 127";
+                break;
+            }
+            step.number = HeadingNamed(word);
+            if (step.number < 0) return "face needs east, north, west, south, 0 to 2047 or a tile";
+            break;
+        }
         case Step::Kind::hash:
         case Step::Kind::fields:
         case Step::Kind::exit:
+        case Step::Kind::onward:
+        case Step::Kind::where:
             break;
     }
     if (words >> word) return "unexpected \"" + word + "\"";

@@ -12,6 +12,15 @@
 //     hash                 prints "hash <16 hex digits>" of the world
 //     fields               prints every field of the world's hash, one a line
 //     exit                 ends the program with status 0
+//     walkto 12 5          holds the movement keys until the player stands on tile (12, 5)
+//     face north           turns the player to a heading (east, north, west, south or a
+//                          fine angle, 0 to 2047 counter-clockwise from east)
+//     face 12 5            turns the player toward the centre of tile (12, 5)
+//     aim 70               for 70 tics turns the player to the nearest enemy in sight
+//     onward               taps space once a second until, after the pictures and the
+//                          tally, the next level is in play
+//     where                prints "map M tile X Y angle A health H: level name" (only "map M"
+//     outside a level)
 //
 // Blank lines and text after "#" are ignored. The program also ends, with status 0, when the
 // script runs out.
@@ -24,11 +33,28 @@
 namespace zorv::drive {
 
 struct Step {
-    enum class Kind { wait, press, release, tap, type, mouse, button, shot, hash, fields, exit };
+    enum class Kind {
+        wait,
+        press,
+        release,
+        tap,
+        type,
+        mouse,
+        button,
+        shot,
+        hash,
+        fields,
+        exit,
+        walkto,
+        face,
+        aim,
+        onward,
+        where
+    };
     Kind kind = Kind::wait;
-    int32_t number = 0;  // tics, key, button mask, mouse x
-    int32_t second = 0;  // mouse y, button down
-    std::string text;    // type, shot
+    int32_t number = 0;  // tics, key, button mask, mouse x, tile x, heading
+    int32_t second = 0;  // mouse y, button down, tile y
+    std::string text;    // type, shot; "tile" for a face toward a tile
     int line = 0;
 };
 
