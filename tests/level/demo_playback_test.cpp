@@ -1,5 +1,5 @@
 // A demo recorded on the stand-in campaign's first level plays back to the same world, tic
-// for tic.
+// for tic, whatever the frame rate, the screen, the sound and what was played before it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,6 +8,11 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "render/frame.h"
+#include "sound/songs.h"
+#include "sound/sounds.h"
+#include "state/settings.h"
 
 #include "base/wad.h"
 #include "base/zone.h"
@@ -18,6 +23,7 @@
 #include "gfx/resolution.h"
 #include "gfx/video.h"
 #include "host/host.h"
+#include "input/clock.h"
 #include "input/keyboard.h"
 #include "level/setup.h"
 #include "level/stand_in_game.h"
@@ -117,6 +123,157 @@ TEST_F(DemoPlayback, PlaybackMatchesTheRecordingAtEveryTic) {
         compared++;
     }
     EXPECT_GT(compared, recorded.size() / 2);
+}
+
+// What a playback runs under, and what ran before it.
+struct Playback {
+    const char* name;
+    std::vector<int32_t> frames;  // tics a frame, in turn; past ten a demo frame runs ten
+    int32_t width = 320, height = 200;
+    int32_t fxmode = 0, musicmode = 0;  // 6 on
+    enum Before { nothing, other_level, this_demo } before = nothing;
+    int32_t recording = 1;  // the demo of frames of one tic, or 2: of frames of one to three
+};
+
+const Playback kPlaybacks[] = {
+    {.name = "frames of one tic", .frames = {1}},
+    {.name = "frames of two tics", .frames = {2}},
+    {.name = "frames of three tics", .frames = {3}},
+    {.name = "frames of one to twelve tics", .frames = {1, 4, 2, 7, 3, 12, 5, 6}},
+    {.name = "640x480", .frames = {1}, .width = 640, .height = 480},
+    {.name = "800x600", .frames = {2, 3}, .width = 800, .height = 600},
+    {.name = "sound effects", .frames = {1}, .fxmode = 6},
+    {.name = "music and effects", .frames = {1, 2}, .fxmode = 6, .musicmode = 6},
+    {.name = "after another level", .frames = {1}, .before = Playback::other_level},
+    {.name = "after the same demo", .frames = {3, 1}, .before = Playback::this_demo},
+    {.name = "recorded at uneven frames", .frames = {1}, .recording = 2},
+    {.name = "everything at once",
+     .frames = {2, 5, 1},
+     .width = 800,
+     .height = 600,
+     .fxmode = 6,
+     .musicmode = 6,
+     .before = Playback::other_level,
+     .recording = 2},
+};
+
+class DemoSettings : public DemoPlayback {
+protected:
+    void TearDown() override {
+        if (started) {
+            SD_Shutdown();
+            MU_Shutdown();
+        }
+        DemoPlayback::TearDown();
+    }
+
+    static void UseScreen(int32_t width, int32_t height) {
+        SetTextMode();
+        SetZorvScreenRes(width, height);
+        VL_SetVGAPlaneMode();
+        BuildTables();
+        SetViewSize(viewsize);
+    }
+    static void UseSound(int32_t fx, int32_t music) {
+        FXMode = fx;
+        MusicMode = music;
+        SD_Startup(false);
+        MU_Startup(false);
+    }
+
+    // Frames of the given lengths in turn, each drawn, until `frames` have passed or the demo
+    // has ended; the world's fields at the end of every frame, by its tic.
+    std::map<int32_t, std::vector<WorldField>> Play(const std::vector<int32_t>& lengths,
+                                                    int32_t frames, bool keys) {
+        std::map<int32_t, std::vector<WorldField>> seen;
+        for (int32_t f = 0; f < frames && playstate != ex_demodone; f++) {
+            if (keys && f == 10) host::PushKey(platform::KEY_UP, true);
+            if (keys && f == 50) host::PushKey(platform::KEY_RIGHT, true);
+            if (keys && f == 70) host::PushKey(platform::KEY_RIGHT, false);
+            if (keys && f == 90) host::PushKey(platform::KEY_LCTRL, true);
+            if (keys && f == 95) host::PushKey(platform::KEY_LCTRL, false);
+            if (keys && f == 120) host::PushKey(platform::KEY_UP, false);
+            const int32_t target = GetTicCount() + lengths[f % lengths.size()];
+            while (GetTicCount() < target) host::AdvanceTicks(1);
+            UpdateGameObjects();
+            ThreeDRefresh();
+            seen[gamestate.TimeCount] = WorldFields();
+        }
+        return seen;
+    }
+
+    std::map<int32_t, std::vector<WorldField>> Record(int32_t which,
+                                                      const std::vector<int32_t>& lengths) {
+        playstate = ex_demorecord;
+        RecordDemo();
+        gamestate.mapon = 0;
+        NewGame = true;
+        SetupGameLevel();
+        SetupScreen(false);
+        StartupClientControls();
+        auto seen = Play(lengths, 160, true);
+        ShutdownClientControls();
+        EXPECT_TRUE(SaveDemo(which));
+        FreeLevelMemory();
+        return seen;
+    }
+
+    std::map<int32_t, std::vector<WorldField>> PlayBack(int32_t which,
+                                                        const std::vector<int32_t>& lengths) {
+        gamestate.mapon = 0;
+        EXPECT_TRUE(DemoExists(which));
+        LoadDemo(which);
+        SetupDemo();
+        NewGame = true;
+        SetupGameLevel();
+        SetupScreen(false);
+        StartupClientControls();
+        auto seen = Play(lengths, 600, false);
+        EXPECT_EQ(playstate, ex_demodone);
+        ShutdownClientControls();
+        FreeLevelMemory();
+        playstate = ex_stillplaying;
+        return seen;
+    }
+
+    void PlayOtherLevel() {
+        gamestate.mapon = 1;
+        NewGame = true;
+        SetupGameLevel();
+        SetupScreen(false);
+        StartupClientControls();
+        Play({1, 2}, 100, true);
+        ShutdownClientControls();
+        FreeLevelMemory();
+    }
+};
+
+// The recordings are made once, at 320x200 without sound; each playback compares the world at
+// the end of every frame with the recording's at that tic. A frame ends on a different tic at
+// each frame rate, so between them the cases compare every tic.
+TEST_F(DemoSettings, PlaybackMatchesTheRecordingWhateverItRunsUnder) {
+    const std::map<int32_t, std::vector<WorldField>> recorded[] = {Record(1, {1}),
+                                                                   Record(2, {1, 3, 2})};
+    ASSERT_GT(recorded[0].size(), 150u);
+    for (const Playback& p : kPlaybacks) {
+        SCOPED_TRACE(p.name);
+        UseScreen(p.width, p.height);
+        UseSound(p.fxmode, p.musicmode);
+        if (p.before == Playback::other_level) PlayOtherLevel();
+        if (p.before == Playback::this_demo) PlayBack(p.recording, {2});
+        const std::map<int32_t, std::vector<WorldField>>& want = recorded[p.recording - 1];
+        const std::map<int32_t, std::vector<WorldField>> got = PlayBack(p.recording, p.frames);
+        size_t compared = 0;
+        for (const auto& [tic, fields] : got) {
+            auto it = want.find(tic);
+            if (it == want.end()) continue;
+            ASSERT_EQ(FirstDifference(fields, it->second), "") << "tic " << tic;
+            compared++;
+        }
+        EXPECT_GE(compared, 20u);
+        UseSound(0, 0);
+        UseScreen(320, 200);
+    }
 }
 
 }  // namespace

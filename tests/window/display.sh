@@ -40,3 +40,51 @@ stop_display() {
     [ -n "$xpid" ] && wait "$xpid" 2>/dev/null || true
     xpid=""
 }
+
+# Starts the game in `work` with the given switches on a fresh display, trying three times;
+# sets `gpid` and `window`, or says why the window never opened and fails.
+open_game() {  # open_game PROGRAM SWITCHES...
+    local program=$1
+    shift
+    window=""
+    for _ in 1 2 3; do
+        if start_display; then
+            (cd "$work" && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+                exec "$program" "$@" >"$work/out" 2>&1) &
+            gpid=$!
+            if wait_for 30 xdotool search --name '^Vexmoor$'; then
+                window=$(xdotool search --name '^Vexmoor$' | head -n 1)
+                return 0
+            fi
+            echo "the window did not open on $DISPLAY"
+            cat "$work/out" "$work/xvfb.log"
+            kill "$gpid" 2>/dev/null || true
+            wait "$gpid" 2>/dev/null || true
+            gpid=""
+        fi
+        stop_display
+    done
+    return 1
+}
+
+# F10, then Y until the game has ended; fails, saying why, when it does not end or ends with a
+# status other than 0.
+quit_game() {
+    xdotool key --window "$window" F10 2>/dev/null || true
+    # The question comes up once the board has spun in; Y until then does nothing in play.
+    # An ended child stays a zombie until it is waited for.
+    ended() { case "$(ps -o stat= -p "$gpid" 2>/dev/null)" in "" | Z*) return 0 ;; esac; return 1; }
+    for _ in $(seq 20); do
+        sleep 1
+        ended && break
+        xdotool key --window "$window" y 2>/dev/null || true
+    done
+    if ! wait_for 10 ended; then
+        echo "the game did not quit"
+        return 1
+    fi
+    local status=0
+    wait "$gpid" || status=$?
+    gpid=""
+    [ "$status" -eq 0 ] || { echo "the game ended with status $status"; cat "$work/out"; return 1; }
+}
