@@ -17,6 +17,7 @@ namespace zorv {
 int _argc = 0;
 char** _argv = nullptr;
 boolean quiet = false;
+void (*FatalErrorHook)(const char* message) = nullptr;
 
 namespace {
 
@@ -94,18 +95,19 @@ bool IsLetter(char c) {
 }  // namespace
 
 void Error(const char* format, ...) {
+    char message[MESSAGE_BUFFER] = {};
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof(message), format, args);
+    va_end(args);
+    if (FatalErrorHook != nullptr) FatalErrorHook(message);
+
     if (++inerror > 1) {
         std::fflush(stdout);
         std::abort();
     }
 
     ErrorLeaveGraphics();
-
-    char message[MESSAGE_BUFFER] = {};
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(message, sizeof(message), format, args);
-    va_end(args);
 
     PrintWords(message);
     PrintPlace();

@@ -13,6 +13,9 @@ namespace zorv {
 // player was, shuts the game down and exits with status 1. It needs neither the zones nor the
 // level: it works from the first line of start-up on. A second error while reporting aborts.
 [[noreturn]] void Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// When set, Error hands its message here before anything is shut down, and the hook must not
+// return (a harness that feeds the game outside bytes throws back to itself).
+extern void (*FatalErrorHook)(const char* message);
 
 // Logs. Each write is dropped while its log is closed.
 void SoftwareError(const char* format, ...) __attribute__((format(printf, 1, 2)));

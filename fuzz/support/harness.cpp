@@ -1,0 +1,127 @@
+#include "support/harness.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/paths.h"
+#include "base/zone.h"
+#include "game/play_loop.h"
+#include "host/host.h"
+#include "level/stand_in_game.h"
+#include "net/commands.h"
+#include "net/demos.h"
+#include "render/frame.h"
+#include "state/game_state.h"
+#include "state/play_state.h"
+
+namespace zorv::fuzz {
+
+namespace {
+
+constexpr int32_t kMainZone = 50000;
+constexpr int32_t kLevelZone = 1000000;
+// Tics between two drawn frames of PlayTics.
+constexpr int32_t kTicsAFrame = 4;
+
+std::string datadir;
+std::string workdir;
+std::vector<byte> colors;
+gametype startstate{};
+
+[[noreturn]] void ThrowFatal(const char* message) {
+    throw FatalError{message};
+}
+
+}  // namespace
+
+bool showerrors = false;
+
+void ShowError(const FatalError& error) {
+    if (showerrors) std::fprintf(stderr, "  refused: %s\n", error.message.c_str());
+}
+
+void Start() {
+    quiet = true;
+    FatalErrorHook = ThrowFatal;
+    host::Reset();
+    Z_Init(kMainZone, kLevelZone);
+
+    const char* data = std::getenv("ZORV_DATA");
+    datadir = data != nullptr ? data : ZORV_FUZZ_DATA;
+
+    char folder[] = "/tmp/zorv-fuzz-XXXXXX";
+    if (mkdtemp(folder) == nullptr || chdir(folder) != 0) {
+        std::perror("the working folder");
+        std::exit(1);
+    }
+    workdir = folder;
+    std::snprintf(VelmarPath, sizeof VelmarPath, "%s/", folder);
+}
+
+const std::string& DataDir() {
+    return datadir;
+}
+
+const std::string& WorkDir() {
+    return workdir;
+}
+
+std::string WorkPath(const std::string& name) {
+    return workdir + "/" + name;
+}
+
+void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    std::fclose(out);
+}
+
+void StartStandInGame() {
+    test::StartStandInGame(datadir.c_str(), colors);
+    gamestate.violence = 3;
+    InitializeGameCommands();
+    startstate = gamestate;
+}
+
+void ResetGame() {
+    host::OnSleep(nullptr);
+    gamestate = startstate;
+    GameLevels.avail = 1;
+    std::snprintf(GameLevels.path, sizeof GameLevels.path, "%s", datadir.c_str());
+    std::snprintf(GameLevels.file, sizeof GameLevels.file, "VESPRIN.ZVL");
+    playstate = ex_stillplaying;
+    NewGame = true;
+    loadedgame = false;
+}
+
+void PlayTics(int32_t tics) {
+    for (int32_t tic = 0; tic < tics; tic++) {
+        UpdateGameObjects();
+        if (tic % kTicsAFrame == 0) ThreeDRefresh();
+        if (playstate != ex_stillplaying && playstate != ex_demoplayback) break;
+    }
+}
+
+void EndLevel() {
+    host::OnSleep(nullptr);
+    if (controlupdatestarted != 0) Guarded(ShutdownClientControls);
+    FreeDemo();
+    if (levelinmemory) Guarded(FreeLevelMemory);
+}
+
+std::string SeedDir() {
+    const char* seeds = std::getenv("ZORV_FUZZ_SEEDS");
+    if (seeds == nullptr) return {};
+    std::filesystem::create_directories(seeds);
+    return seeds;
+}
+
+}  // namespace zorv::fuzz
