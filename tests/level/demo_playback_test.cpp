@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -90,6 +92,7 @@ TEST_F(DemoPlayback, PlaybackMatchesTheRecordingAtEveryTic) {
     RecordDemo();
     NewGame = true;
     SetupGameLevel();
+    levelinmemory = true;
     StartupClientControls();
     const std::map<int32_t, uint64_t> recorded = Run(200, true);
     ShutdownClientControls();
@@ -100,6 +103,7 @@ TEST_F(DemoPlayback, PlaybackMatchesTheRecordingAtEveryTic) {
     gamestate.mapon = 1;
     NewGame = true;
     SetupGameLevel();
+    levelinmemory = true;
     StartupClientControls();
     Run(100, true);
     ShutdownClientControls();
@@ -111,6 +115,7 @@ TEST_F(DemoPlayback, PlaybackMatchesTheRecordingAtEveryTic) {
     SetupDemo();
     NewGame = true;
     SetupGameLevel();
+    levelinmemory = true;
     StartupClientControls();
     const std::map<int32_t, uint64_t> played = Run(400, false);
     EXPECT_EQ(playstate, ex_demodone);
@@ -124,6 +129,14 @@ TEST_F(DemoPlayback, PlaybackMatchesTheRecordingAtEveryTic) {
     }
     EXPECT_GT(compared, recorded.size() / 2);
 }
+
+// The music synthesizer leaves threads running after the music stops. The fatal-error tests of
+// this program must not fork it with them, so each runs afresh in a new process.
+class ForkFreeDeathTests : public ::testing::Environment {
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+[[maybe_unused]] ::testing::Environment* const kForkFreeDeathTests =
+    ::testing::AddGlobalTestEnvironment(new ForkFreeDeathTests);
 
 // What a playback runs under, and what ran before it.
 struct Playback {
@@ -209,6 +222,7 @@ protected:
         gamestate.mapon = 0;
         NewGame = true;
         SetupGameLevel();
+        levelinmemory = true;  // as the start of a level sets it, so that the actors are hashed
         SetupScreen(false);
         StartupClientControls();
         auto seen = Play(lengths, 160, true);
@@ -226,6 +240,7 @@ protected:
         SetupDemo();
         NewGame = true;
         SetupGameLevel();
+        levelinmemory = true;  // as the start of a level sets it, so that the actors are hashed
         SetupScreen(false);
         StartupClientControls();
         auto seen = Play(lengths, 600, false);
@@ -240,6 +255,7 @@ protected:
         gamestate.mapon = 1;
         NewGame = true;
         SetupGameLevel();
+        levelinmemory = true;  // as the start of a level sets it, so that the actors are hashed
         SetupScreen(false);
         StartupClientControls();
         Play({1, 2}, 100, true);
@@ -268,6 +284,9 @@ TEST_F(DemoSettings, PlaybackMatchesTheRecordingWhateverItRunsUnder) {
             auto it = want.find(tic);
             if (it == want.end()) continue;
             ASSERT_EQ(FirstDifference(fields, it->second), "") << "tic " << tic;
+            ASSERT_TRUE(std::any_of(fields.begin(), fields.end(), [](const WorldField& f) {
+                return f.name.starts_with("actor[");
+            })) << "the actors are hashed";
             compared++;
         }
         EXPECT_GE(compared, 20u);

@@ -5,6 +5,7 @@
 // what the file does not hold is put back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -279,6 +280,7 @@ protected:
         gamestate.score = 0;
         NewGame = true;
         SetupGameLevel();
+        levelinmemory = true;  // as the start of a level sets it, so that the actors are hashed
         StartupClientControls();
         Tics(35);
         m.make();
@@ -300,6 +302,8 @@ TEST_F(SaveMoments, ALoadedGameSavesTheSameAndPlaysOnAsTheGameThatNeverSaved) {
         Reach(m);
         ASSERT_TRUE(m.holds()) << "the fight never came to this moment";
         const std::vector<WorldField> at = WorldFields();
+        ASSERT_TRUE(std::any_of(at.begin(), at.end(),
+                                [](const WorldField& f) { return f.name.starts_with("actor["); }));
         // The controls start again after a load, as they do after the menus; so they do here.
         ShutdownClientControls();
         StartupClientControls();
