@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -290,6 +292,61 @@ TEST_F(SavedGameTest, AFailedWriteKeepsTheEarlierSave) {
     gamestorage_t loaded{};
     EXPECT_TRUE(LoadTheGame(6, &loaded));
     EXPECT_STREQ(loaded.message, "earlier");
+}
+
+// Each file that saving writes, made impossible in turn (a directory stands where its new
+// contents would be written): the slot keeps the game it held, whole and loadable, and the
+// failure is reported as such.
+TEST_F(SavedGameTest, FailingEachWriteOfASaveKeepsTheEarlierSaveLoadable) {
+    InitializeMessages();
+    gamestorage_t game = Header("earlier");
+    ASSERT_TRUE(SaveTheGame(8, &game));
+    const std::vector<uint8_t> earlier = Read(Slot(8));
+    const std::string backup = dir.Path("zorvgamf.zor");
+    auto posted = [](const std::string& text) {
+        for (const messagetype& m : Messages)
+            if (m.active && std::string(m.Text()) == text) return true;
+        return false;
+    };
+    struct Case {
+        const char* what;
+        std::string blocked;  // the file whose new contents cannot be written
+        std::function<bool()> save;
+    };
+    const Case cases[] = {
+        {"the save page's save", Slot(8),
+         [this] {
+             gamestorage_t later = Header("later");
+             return !SaveTheGame(8, &later);
+         }},
+        {"the quick save's copy of the earlier save", backup,
+         [&] {
+             QuickSaveGame();
+             return posted("Game Not Saved.");
+         }},
+        {"the quick save itself", Slot(8),
+         [&] {
+             QuickSaveGame();
+             return posted("Game Not Saved.") && Read(backup) == earlier;
+         }},
+    };
+    ScanForSavedGames();
+    quicksaveslot = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(20);
+        InitializeMessages();
+        ASSERT_EQ(mkdir((c.blocked + ".tmp").c_str(), 0700), 0);
+        EXPECT_TRUE(c.save()) << "the failure went unreported";
+        ASSERT_EQ(rmdir((c.blocked + ".tmp").c_str()), 0);
+        EXPECT_EQ(Read(Slot(8)), earlier);
+        gamestorage_t loaded{};
+        loadedgame = true;
+        EXPECT_TRUE(LoadTheGame(8, &loaded));
+        loadedgame = false;
+        EXPECT_STREQ(loaded.message, "earlier");
+    }
+    quicksaveslot = -1;
 }
 
 // F6 saves over the slot and keeps its old file; the undo puts the old file back.
