@@ -22,9 +22,11 @@ constexpr int32_t kArrived = 0x2800;  // this near the centre, the tile is reach
 constexpr int32_t kAtRest = 0x800;    // momentum below which the player has stopped
 constexpr int32_t kSlideTics = 8;     // he slides about this many tics of his momentum
 constexpr int32_t kSpeedSlack = 0x300;
-constexpr int32_t kNear = 0x8000;        // within half a tile he keeps his heading
-constexpr int32_t kOnCourse = 8;         // fine angles: a turn stops within this of its heading
-constexpr int32_t kOffCourse = 16;       // and starts again beyond this
+constexpr int32_t kNear = 0x8000;   // within half a tile he keeps his heading
+constexpr int32_t kOnCourse = 8;    // fine angles: a turn stops within this of its heading
+constexpr int32_t kOffCourse = 16;  // and starts again beyond this
+constexpr int32_t kFineTurn = 96;   // nearer the heading than this, the key is tapped
+constexpr uint32_t kTicMilliseconds = 1000 / 35;
 constexpr int32_t kTurnOnTheSpot = 160;  // further off than this, the player stops to turn
 constexpr uint32_t kRouteMilliseconds = 40000;
 constexpr uint32_t kStallMilliseconds = 1000;
@@ -214,13 +216,16 @@ void Route::HoldAxis(int more, int less, int32_t left, int32_t speed) {
     Hold(less, speed > wanted + kSpeedSlack);
 }
 
-// Holds the turning keys toward a heading; true once the player faces it.
+// Holds the turning keys toward a heading; true once the player faces it. The turn speeds up
+// while a key is held, so near the heading he taps the key a tic at a time.
 bool Route::TurnTo(int32_t want) {
     const int32_t turn = Turn(player->angle, want);
     if (std::abs(turn) > kOffCourse) turning = true;
     if (std::abs(turn) <= kOnCourse) turning = false;
-    Hold(platform::KEY_LEFT, turning && turn > 0);
-    Hold(platform::KEY_RIGHT, turning && turn < 0);
+    const bool tapping = std::abs(turn) < kFineTurn;
+    const bool pulse = !tapping || (platform::Ticks() / kTicMilliseconds) % 2 == 0;
+    Hold(platform::KEY_LEFT, turning && pulse && turn > 0);
+    Hold(platform::KEY_RIGHT, turning && pulse && turn < 0);
     return !turning;
 }
 
