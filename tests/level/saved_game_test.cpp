@@ -349,6 +349,39 @@ TEST_F(SavedGameTest, FailingEachWriteOfASaveKeepsTheEarlierSaveLoadable) {
     quicksaveslot = -1;
 }
 
+// The quick save's thumbnail, like the save page's, shows the whole view at every width.
+TEST_F(SavedGameTest, QuickSaveThumbnailShowsTheWholeView) {
+    struct Screen {
+        int32_t width, height, step;
+    };
+    gamestorage_t game = Header("quick");
+    ASSERT_TRUE(SaveTheGame(9, &game));
+    ScanForSavedGames();
+    quicksaveslot = 9;
+    for (const Screen& screen : {Screen{320, 200, 2}, Screen{640, 480, 4}, Screen{800, 600, 4}}) {
+        SCOPED_TRACE(screen.width);
+        SetTextMode();
+        SetZorvScreenRes(screen.width, screen.height);
+        VL_SetVGAPlaneMode();
+        // Each block of step by step pixels has a colour of its own, column and row mixed.
+        for (int32_t y = 0; y < screen.height; y++)
+            for (int32_t x = 0; x < screen.width; x++)
+                bufferofs[ylookup[y] + x] =
+                    static_cast<byte>(x / screen.step + 7 * (y / screen.step));
+        QuickSaveGame();
+        gamestorage_t saved{};
+        ASSERT_TRUE(GetSavedHeader(9, &saved));
+        for (int32_t c = 0; c < THUMBNAILWIDTH; c++)
+            for (int32_t r = 0; r < THUMBNAILHEIGHT; r++)
+                ASSERT_EQ(saved.picture[c * THUMBNAILHEIGHT + r], static_cast<byte>(c + 7 * r))
+                    << "column " << c << " row " << r;
+    }
+    SetTextMode();
+    SetZorvScreenRes(320, 200);
+    VL_SetVGAPlaneMode();
+    quicksaveslot = -1;
+}
+
 // F6 saves over the slot and keeps its old file; the undo puts the old file back.
 TEST_F(SavedGameTest, QuickSaveKeepsTheOldGameForTheUndo) {
     InitializeMessages();

@@ -89,12 +89,7 @@ void FreeThumbnail() {
 }
 
 void TakeThumbnail() {
-    const int32_t step = iGLOBAL_SCREENWIDTH >= 640 ? 4 : 2;
-    for (int32_t c = 0; c < SAVEDSCREENWIDTH; c++)
-        for (int32_t r = 0; r < SAVEDSCREENHEIGHT; r++) {
-            const byte* p = FramePixel(c * step, r * step);
-            savedscreen[c * SAVEDSCREENHEIGHT + r] = p ? *p : 0;
-        }
+    SampleThumbnail(savedscreen);
 }
 
 void AskEndGame() {

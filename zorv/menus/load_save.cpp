@@ -11,6 +11,7 @@
 #include "base/wad.h"
 #include "base/zone.h"
 #include "gfx/fonts.h"
+#include "gfx/resolution.h"
 #include "gfx/text.h"
 #include "gfx/video.h"
 #include "input/clock.h"
@@ -288,6 +289,15 @@ boolean CP_LoadGame(int32_t quick, int32_t dieload) {
     return loaded;
 }
 
+void SampleThumbnail(byte* picture) {
+    const int32_t step = iGLOBAL_SCREENWIDTH >= 640 ? 4 : 2;
+    for (int32_t c = 0; c < THUMBNAILWIDTH; c++)
+        for (int32_t r = 0; r < THUMBNAILHEIGHT; r++) {
+            const byte* pixel = FramePixel(c * step, r * step);
+            picture[c * THUMBNAILHEIGHT + r] = pixel != nullptr ? *pixel : 0;
+        }
+}
+
 void QuickSaveGame() {
     if (quicksaveslot < 0 || quicksaveslot >= NUMSAVEGAMES) {
         AddMessage("No Quick Save Slot.", MSG_SYSTEM);
@@ -306,10 +316,10 @@ void QuickSaveGame() {
         AddMessage("Game Not Saved.", MSG_SYSTEM);
         return;
     }
+    // The picture of the save page's thumbnail, so that it shows the whole view at the wider
+    // screens too and not their top left corner.
     std::vector<byte> picture(THUMBNAILSIZE);
-    for (int32_t c = 0; c < THUMBNAILWIDTH; c++)
-        for (int32_t r = 0; r < THUMBNAILHEIGHT; r++)
-            picture[c * THUMBNAILHEIGHT + r] = bufferofs[ylookup[2 * r] + 2 * c];
+    SampleThumbnail(picture.data());
     gamestorage_t game;
     FillHeader(game, picture.data(), SaveGameNames[slot].data());
     if (SaveTheGame(slot, &game)) {

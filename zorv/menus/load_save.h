@@ -34,6 +34,9 @@ boolean DoLoad(int32_t slot);
 void ScanForSavedGames();
 // The Delete key on a load or save page: erases slot `slot` after a question.
 void DeleteSavedGameSlot(int32_t slot);
+// The view in the frame buffer as a thumbnail (THUMBNAILSIZE bytes, column by column): every
+// second pixel of every second row at 320 wide, every fourth at the wider screens.
+void SampleThumbnail(byte* picture);
 // F6: saves over the quick-save slot, keeping its old file for the undo.
 void QuickSaveGame();
 // Puts the quick save's backup back in its place.
