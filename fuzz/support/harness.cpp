@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "base/errors.h"
 #include "base/paths.h"
+#include "base/wad.h"
 #include "base/zone.h"
 #include "game/play_loop.h"
 #include "host/host.h"
@@ -110,11 +112,27 @@ void PlayTics(int32_t tics) {
     }
 }
 
+void CloseLeftOpen() {
+    std::set<int> archives;
+    for (int32_t i = 0; i < numlumps; i++) archives.insert(lumpinfo[i].handle);
+    std::vector<int> left;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        std::error_code unreadable;
+        const std::string target = std::filesystem::read_symlink(entry.path(), unreadable);
+        const bool ours = target.starts_with(workdir + "/") || target.starts_with(datadir + "/");
+        const int fd = std::stoi(entry.path().filename().string());
+        if (ours && !archives.contains(fd)) left.push_back(fd);
+    }
+    for (int fd : left) close(fd);
+}
+
 void EndLevel() {
     host::OnSleep(nullptr);
     if (controlupdatestarted != 0) Guarded(ShutdownClientControls);
     FreeDemo();
     if (levelinmemory) Guarded(FreeLevelMemory);
+    CloseLeftOpen();
 }
 
 std::string SeedDir() {

@@ -49,6 +49,9 @@ void StartStandInGame();
 void ResetGame();
 // Runs `tics` tics and draws a frame every few of them; the level must be set up.
 void PlayTics(int32_t tics);
+// A fatal error in the game ends the program, which closes its files; here the files of the
+// working folder and the data set that are still open, but for the archives, are closed.
+void CloseLeftOpen();
 // Frees whatever an input left of a level and of the client controls.
 void EndLevel();
 

@@ -1,9 +1,6 @@
 // An archive from outside: its directory is read, and each of its first lumps is cached as every
 // kind of picture and font and drawn as the game draws it.
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,17 +59,6 @@ void LookAt(int32_t lump) {
     Uncache(lump);
 }
 
-// A refused archive ends the program in the game, which leaves its file open; here it is
-// closed, so that a long run does not run out of descriptors.
-void CloseLeftOpen(const std::string& path) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        std::error_code unreadable;
-        if (std::filesystem::read_symlink(entry.path(), unreadable) == path)
-            close(std::stoi(entry.path().filename().string()));
-    }
-}
-
 void WriteSeeds(const std::string& folder) {
     W_InitFile((fuzz::DataDir() + "/VESPRIN.WAD").c_str());
     std::vector<test::TestLump> lumps;
@@ -107,6 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int32_t lump = 0; lump < numlumps && lump < kLumpsLooked; lump++) LookAt(lump);
     }
     test::ForgetArchives();
-    CloseLeftOpen(path);
+    fuzz::CloseLeftOpen();
     return 0;
 }

@@ -48,5 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     fuzz::Guarded([] { PlayMovie("FUZZ", false); });
     host::OnSleep(nullptr);
+    fuzz::CloseLeftOpen();
     return 0;
 }

@@ -59,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetBattleDefaultValues();
     fuzz::Guarded(ReadSETUPFiles);
     fuzz::Guarded(ReadConfig);
+    fuzz::CloseLeftOpen();
     return 0;
 }

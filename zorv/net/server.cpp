@@ -25,6 +25,10 @@ boolean restartgame;
 namespace {
 
 constexpr int32_t SERVERTIMEOUT = 11;
+// When the clients are asked again for the server packet of `timeoutfor`. A playing server
+// leaves ProcessServer while it waits, so the time-out runs on across its calls.
+int32_t servertimeout = 0;
+int32_t timeoutfor = -1;
 constexpr int32_t SYNCCHECKTIME = 140;
 constexpr int32_t SERVERSLOTEXTRA = 284;
 constexpr byte RESETSLOTFILL = 1;
@@ -119,11 +123,16 @@ bool AcceptableTime(int32_t time, int32_t src, int32_t state) {
 
 // A received packet that this machine can take: well formed, from a player that may send it,
 // with its values in range. Anything else is dropped.
-bool Acceptable(std::span<byte> pkt, int32_t src) {
-    if (MeasuredPacketLength(pkt) != static_cast<int32_t>(pkt.size())) return false;
+// A player of this game that may send to this machine: clients hear only the server.
+bool KnownSource(int32_t src) {
     int32_t players = std::max(numplayers, PeerGame() ? 2 : 1);
     if (src < 0 || src >= players) return false;
-    if (!IsServer && src != server) return false;
+    return IsServer || src == server;
+}
+
+bool Acceptable(std::span<byte> pkt, int32_t src) {
+    if (MeasuredPacketLength(pkt) != static_cast<int32_t>(pkt.size())) return false;
+    if (!KnownSource(src)) return false;
     byte type = pkt[0];
     switch (type) {
         case COM_REQUEST:
@@ -436,7 +445,8 @@ void CheckForPacket() {
     while (ReadPacket()) {
         int32_t src = zorvcom->remotenode;
         if (badpacket) {
-            if (src >= 0 && src < MAXPLAYERS && controlupdatestarted)
+            // A damaged packet from a node that is no player here asks nothing of anyone.
+            if (KnownSource(src) && controlupdatestarted)
                 RequestPacket(LastCommandTime[src] + controldivisor, src, controldivisor);
             continue;
         }
@@ -473,7 +483,10 @@ void ProcessServer() {
     int32_t entry = GetTicCount();
     if (entry < serverupdatetime) return;
     for (;;) {
-        int32_t timeout = GetTicCount() + SERVERTIMEOUT;
+        if (timeoutfor != serverupdatetime) {
+            servertimeout = GetTicCount() + SERVERTIMEOUT;
+            timeoutfor = serverupdatetime;
+        }
         bool ready;
         for (;;) {
             if (standalone) AbortCheck("GameServer aborted\n");
@@ -483,14 +496,14 @@ void ProcessServer() {
             CheckForPacket();
             if (!standalone && controlupdatestarted && !InUCC) UpdateClientControls();
             if (restartgame) return;
-            if (GetTicCount() > timeout) {
+            if (GetTicCount() > servertimeout) {
                 for (int32_t p = 0; p < numplayers; p++) {
                     if (PlayerStatus[p] != player_ingame) continue;
                     if (PlayingServer() && p == consoleplayer) continue;
                     if (StateOf(p + 1, serverupdatetime) != cs_ready)
                         RequestPacket(serverupdatetime, p, controldivisor);
                 }
-                timeout = GetTicCount() + SERVERTIMEOUT;
+                servertimeout = GetTicCount() + SERVERTIMEOUT;
             }
             if (ready) break;
             if (!standalone) return;
