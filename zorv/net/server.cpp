@@ -25,10 +25,6 @@ boolean restartgame;
 namespace {
 
 constexpr int32_t SERVERTIMEOUT = 11;
-// When the clients are asked again for the server packet of `timeoutfor`. A playing server
-// leaves ProcessServer while it waits, so the time-out runs on across its calls.
-int32_t servertimeout = 0;
-int32_t timeoutfor = -1;
 constexpr int32_t SYNCCHECKTIME = 140;
 constexpr int32_t SERVERSLOTEXTRA = 284;
 constexpr byte RESETSLOTFILL = 1;
@@ -483,10 +479,7 @@ void ProcessServer() {
     int32_t entry = GetTicCount();
     if (entry < serverupdatetime) return;
     for (;;) {
-        if (timeoutfor != serverupdatetime) {
-            servertimeout = GetTicCount() + SERVERTIMEOUT;
-            timeoutfor = serverupdatetime;
-        }
+        int32_t timeout = GetTicCount() + SERVERTIMEOUT;
         bool ready;
         for (;;) {
             if (standalone) AbortCheck("GameServer aborted\n");
@@ -496,14 +489,14 @@ void ProcessServer() {
             CheckForPacket();
             if (!standalone && controlupdatestarted && !InUCC) UpdateClientControls();
             if (restartgame) return;
-            if (GetTicCount() > servertimeout) {
+            if (GetTicCount() > timeout) {
                 for (int32_t p = 0; p < numplayers; p++) {
                     if (PlayerStatus[p] != player_ingame) continue;
                     if (PlayingServer() && p == consoleplayer) continue;
                     if (StateOf(p + 1, serverupdatetime) != cs_ready)
                         RequestPacket(serverupdatetime, p, controldivisor);
                 }
-                servertimeout = GetTicCount() + SERVERTIMEOUT;
+                timeout = GetTicCount() + SERVERTIMEOUT;
             }
             if (ready) break;
             if (!standalone) return;
