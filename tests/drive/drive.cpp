@@ -119,7 +119,8 @@ private:
                     route.Face(step.number, step.line);
                 break;
             case Step::Kind::aim:
-                route.Aim(step.number, step.line);
+            case Step::Kind::fight:
+                route.Aim(step.number, step.kind == Step::Kind::fight, step.line);
                 break;
             case Step::Kind::onward:
                 route.Onward(step.line);

@@ -30,6 +30,7 @@ constexpr uint32_t kTicMilliseconds = 1000 / 35;
 constexpr int32_t kTurnOnTheSpot = 160;  // further off than this, the player stops to turn
 constexpr uint32_t kRouteMilliseconds = 40000;
 constexpr uint32_t kStallMilliseconds = 1000;
+constexpr uint32_t kClearMilliseconds = 2000;   // a fight is over when no enemy is seen this long
 constexpr uint32_t kOnwardMilliseconds = 1000;  // between taps of the use key
 constexpr uint32_t kTapMilliseconds = 60;       // the key held down, a little over two tics
 
@@ -82,8 +83,10 @@ void Route::Face(int32_t angle, int at) {
     turning = true;
 }
 
-void Route::Aim(int32_t tics, int at) {
+void Route::Aim(int32_t tics, bool clearing, int at) {
     goal = Goal::enemy;
+    untilclear = clearing;
+    clear = platform::Ticks() + kClearMilliseconds;
     line = at;
     deadline = platform::Ticks() + static_cast<uint32_t>(tics) * 1000 / 35;
     underway = false;
@@ -155,8 +158,13 @@ bool Route::Steer() {
         case Goal::enemy:
             if (const objtype* enemy = NearestEnemy()) {
                 TurnTo(atan2_appx(enemy->x - player->x, player->y - enemy->y));
+                clear = platform::Ticks() + kClearMilliseconds;
             } else {
                 ReleaseAll();
+                if (untilclear && platform::Ticks() > clear) {
+                    Stop();
+                    return false;
+                }
             }
             return true;
         case Goal::onward:

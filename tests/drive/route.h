@@ -16,7 +16,8 @@ public:
     void FaceTile(int32_t x, int32_t y, int line);
     // For `tics`, keep turning to the nearest living enemy in sight (the script holds the
     // fire key meanwhile); stands still when none is.
-    void Aim(int32_t tics, int line);
+    // With `untilclear`, the aim ends sooner, once no enemy has been in sight for two seconds.
+    void Aim(int32_t tics, bool untilclear, int line);
     // Tap the use key once a second, to go on past the pictures and tallies between levels,
     // until a level is in play again after one has been left.
     void Onward(int line);
@@ -51,6 +52,8 @@ private:
     uint32_t deadline = 0;  // a walk or turn fails after it, an aim ends at it
     bool underway = false;  // the level has been in play since the route began
     bool turning = false;
+    bool untilclear = false;    // aim: end once no enemy is in sight
+    uint32_t clear = 0;         // aim: when no enemy will have been in sight for a while
     std::map<int, bool> held_;  // the keys pressed for the player
 };
 

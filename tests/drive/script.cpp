@@ -66,8 +66,8 @@ const std::map<std::string, Step::Kind> kKinds = {
     {"tap", Step::Kind::tap},       {"type", Step::Kind::type},   {"mouse", Step::Kind::mouse},
     {"button", Step::Kind::button}, {"shot", Step::Kind::shot},   {"hash", Step::Kind::hash},
     {"fields", Step::Kind::fields}, {"exit", Step::Kind::exit},   {"walkto", Step::Kind::walkto},
-    {"face", Step::Kind::face},     {"aim", Step::Kind::aim},     {"onward", Step::Kind::onward},
-    {"where", Step::Kind::where},
+    {"face", Step::Kind::face},     {"aim", Step::Kind::aim},     {"fight", Step::Kind::fight},
+    {"onward", Step::Kind::onward}, {"where", Step::Kind::where},
 };
 
 // A heading's fine angle, or -1 when the word is none.
@@ -92,6 +92,7 @@ std::string ParseLine(std::istringstream& words, Step& step) {
     step.kind = kind->second;
     switch (step.kind) {
         case Step::Kind::aim:
+        case Step::Kind::fight:
         case Step::Kind::wait:
             if (!(words >> step.number) || step.number < 0) return word + " needs a number of tics";
             break;

@@ -17,6 +17,8 @@
 //                          fine angle, 0 to 2047 counter-clockwise from east)
 //     face 12 5            turns the player toward the centre of tile (12, 5)
 //     aim 70               for 70 tics turns the player to the nearest enemy in sight
+//     fight 700            the same, but ends sooner once no enemy has been in sight for
+//                          two seconds
 //     onward               taps space once a second until, after the pictures and the
 //                          tally, the next level is in play
 //     where                prints "map M tile X Y angle A health H: level name" (only "map M"
@@ -48,6 +50,7 @@ struct Step {
         walkto,
         face,
         aim,
+        fight,
         onward,
         where
     };
