@@ -70,7 +70,6 @@ void Route::WalkTo(int32_t x, int32_t y, int at) {
     closest = INT32_MAX;
     line = at;
     deadline = platform::Ticks() + kRouteMilliseconds;
-    underway = false;
     turning = false;
 }
 
@@ -79,7 +78,6 @@ void Route::Face(int32_t angle, int at) {
     heading = angle & (FINEANGLES - 1);
     line = at;
     deadline = platform::Ticks() + kRouteMilliseconds;
-    underway = false;
     turning = true;
 }
 
@@ -89,7 +87,6 @@ void Route::Aim(int32_t tics, bool clearing, int at) {
     clear = platform::Ticks() + kClearMilliseconds;
     line = at;
     deadline = platform::Ticks() + static_cast<uint32_t>(tics) * 1000 / 35;
-    underway = false;
     turning = false;
 }
 
@@ -134,17 +131,16 @@ bool Route::Steer() {
         Stop();
         return false;
     }
-    if (!InLevel() || (!underway && playstate != ex_stillplaying)) {
+    if (!InLevel()) {
         ReleaseAll();
         return true;  // not yet in the level
     }
     if (playstate != ex_stillplaying) {
-        // The level ended (the exit, a death, a cheat) on the way: the script goes on and
-        // shows where the player got.
+        // The level ended (the exit, a death, a cheat) on the way or before the step: the
+        // script goes on and shows where the player got.
         Stop();
         return false;
     }
-    underway = true;
     switch (goal) {
         case Goal::tile:
             return SteerToTile();

@@ -50,7 +50,6 @@ private:
     bool left = false;     // onward: the level has been out of play
     int line = 0;
     uint32_t deadline = 0;  // a walk or turn fails after it, an aim ends at it
-    bool underway = false;  // the level has been in play since the route began
     bool turning = false;
     bool untilclear = false;    // aim: end once no enemy is in sight
     uint32_t clear = 0;         // aim: when no enemy will have been in sight for a while
