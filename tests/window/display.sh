@@ -41,6 +41,23 @@ stop_display() {
     xpid=""
 }
 
+# A scratch directory `work` holding links to the data files in DATA, removed on exit with
+# the game and the display.
+play_in_scratch() {  # play_in_scratch DATA
+    work=$(mktemp -d)
+    gpid=""
+    trap 'stop_game_and_display' EXIT
+    for name in VESPRIN.WAD VESPRIN.ZVL VESPRIN.ZVC REMOTE1.ZVS; do
+        ln -s "$1/$name" "$work/$name"
+    done
+}
+
+stop_game_and_display() {
+    [ -n "$gpid" ] && kill "$gpid" 2>/dev/null || true
+    stop_display
+    rm -rf "$work"
+}
+
 # Starts the game in `work` with the given switches on a fresh display, trying three times;
 # sets `gpid` and `window`, or says why the window never opened and fails.
 open_game() {  # open_game PROGRAM SWITCHES...

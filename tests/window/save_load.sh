@@ -11,18 +11,7 @@ pictures=${3:-}
 source "$(dirname "$0")/display.sh"
 need_tools Xvfb xdotool import cmp
 
-work=$(mktemp -d)
-gpid=""
-cleanup() {
-    [ -n "$gpid" ] && kill "$gpid" 2>/dev/null || true
-    stop_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-for name in VESPRIN.WAD VESPRIN.ZVL VESPRIN.ZVC REMOTE1.ZVS; do
-    ln -s "$data/$name" "$work/$name"
-done
+play_in_scratch "$data"
 open_game "$program" NOW WINDOW NOSOUND || exit 1
 
 failed=0
