@@ -27,6 +27,7 @@
 #include "host/host.h"
 #include "input/clock.h"
 #include "input/keyboard.h"
+#include "level/saved_game.h"
 #include "level/setup.h"
 #include "level/stand_in_game.h"
 #include "net/commands.h"
@@ -144,7 +145,7 @@ struct Playback {
     std::vector<int32_t> frames;  // tics a frame, in turn; past ten a demo frame runs ten
     int32_t width = 320, height = 200;
     int32_t fxmode = 0, musicmode = 0;  // 6 on
-    enum Before { nothing, other_level, this_demo } before = nothing;
+    enum Before { nothing, other_level, this_demo, loaded_game } before = nothing;
     int32_t recording = 1;  // the demo of frames of one tic, or 2: of frames of one to three
 };
 
@@ -159,6 +160,7 @@ const Playback kPlaybacks[] = {
     {.name = "music and effects", .frames = {1, 2}, .fxmode = 6, .musicmode = 6},
     {.name = "after another level", .frames = {1}, .before = Playback::other_level},
     {.name = "after the same demo", .frames = {3, 1}, .before = Playback::this_demo},
+    {.name = "after a saved game was loaded", .frames = {1}, .before = Playback::loaded_game},
     {.name = "recorded at uneven frames", .frames = {1}, .recording = 2},
     {.name = "everything at once",
      .frames = {2, 5, 1},
@@ -251,7 +253,25 @@ protected:
         return seen;
     }
 
-    void PlayOtherLevel() {
+    // Another level played, saved, loaded and played on.
+    void PlayLoadedGame() {
+        PlayOtherLevel(false);
+        gamestorage_t game{};
+        std::snprintf(game.message, sizeof game.message, "before the demo");
+        game.episode = static_cast<byte>(gamestate.episode);
+        game.area = static_cast<byte>(gamestate.mapon);
+        game.version = SAVEDGAMEVERSION;
+        ASSERT_TRUE(SaveTheGame(0, &game));
+        loadedgame = true;
+        ASSERT_TRUE(LoadTheGame(0, &game));
+        loadedgame = false;
+        StartupClientControls();
+        Play({1, 3}, 60, true);
+        ShutdownClientControls();
+        FreeLevelMemory();
+    }
+
+    void PlayOtherLevel(bool free = true) {
         gamestate.mapon = 1;
         NewGame = true;
         SetupGameLevel();
@@ -260,7 +280,7 @@ protected:
         StartupClientControls();
         Play({1, 2}, 100, true);
         ShutdownClientControls();
-        FreeLevelMemory();
+        if (free) FreeLevelMemory();
     }
 };
 
@@ -277,6 +297,7 @@ TEST_F(DemoSettings, PlaybackMatchesTheRecordingWhateverItRunsUnder) {
         UseSound(p.fxmode, p.musicmode);
         if (p.before == Playback::other_level) PlayOtherLevel();
         if (p.before == Playback::this_demo) PlayBack(p.recording, {2});
+        if (p.before == Playback::loaded_game) PlayLoadedGame();
         const std::map<int32_t, std::vector<WorldField>>& want = recorded[p.recording - 1];
         const std::map<int32_t, std::vector<WorldField>> got = PlayBack(p.recording, p.frames);
         size_t compared = 0;
