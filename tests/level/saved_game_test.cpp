@@ -37,6 +37,7 @@
 #include "menus/control_panel.h"
 #include "menus/load_save.h"
 #include "menus/menu_board.h"
+#include "net/commands.h"
 #include "net/game_kind.h"
 #include "player/player_state.h"
 #include "render/view.h"
@@ -59,6 +60,15 @@ using test::Write;
 
 class SavedGameTest : public test::SavedGameTest {
 protected:
+    void SetUp() override {
+        test::SavedGameTest::SetUp();
+        if (IsSkipped()) return;
+        InitializeGameCommands();
+    }
+    void TearDown() override {
+        if (started) ShutdownGameCommands();
+        test::SavedGameTest::TearDown();
+    }
     // Save, load and save again: the two files differ only in the tic at saving and the CRC.
     void SaveLoadSave() {
         gamestorage_t game = Header("first level");
@@ -80,13 +90,16 @@ protected:
         ASSERT_TRUE(SaveTheGame(1, &again));
         test::ExpectSameSave(first, Read(Slot(1)));
     }
+    // Tics of play, turning and pushed along, with the controls running as in the frame loop.
     void Play(int32_t tics) {
+        StartupClientControls();
         for (int32_t i = 0; i < tics; i++) {
             player->angle = static_cast<int16_t>((player->angle + 40) & (FINEANGLES - 1));
             locplayerstate->anglefrac = player->angle << 16;
             player->momentumx = 0x4000;
             UpdateGameObjects();
         }
+        ShutdownClientControls();
     }
 };
 
