@@ -5,6 +5,8 @@
 #include "base/random.h"
 #include "base/zone.h"
 #include "gfx/video.h"
+#include "host/host.h"
+#include "input/keyboard.h"
 #include "platform/platform.h"
 #include "render/effects.h"
 #include "render/frame.h"
@@ -120,6 +122,35 @@ TEST_F(Rotation, ScreenSaverBouncesOffTheEdgesAndKeepsItsSpeed) {
     }
     EXPECT_EQ(ScreenSaver->phase, 1);
     // Leaving it restarts the client controls, which this test has not started.
+    Z_Free(ScreenSaver);
+    ScreenSaver = nullptr;
+    ScreenSaverStarted = false;
+}
+
+// At every width the toy and the screen saver turn about the middle of the screen, and the
+// Escape that leaves the toy does not go on to open the menu.
+// At every width the toy and the screen saver turn about the middle of the screen, and the
+// Escape that leaves the toy does not go on to open the menu.
+TEST_F(Rotation, ToyAndScreenSaverTurnAboutTheMiddleOfTheScreen) {
+    Screen(640, 480, 9);
+    Pattern();
+    const std::vector<byte> before = frame;
+    INL_SetupScanCodes();
+    IN_ClearKeysDown();
+    LastScan = 0;
+    int32_t sleeps = 0;
+    host::OnSleep([&] {
+        if (++sleeps == 4) host::PushKey(platform::KEY_ESCAPE, true);
+    });
+    RotationFun();
+    host::OnSleep(nullptr);
+    EXPECT_EQ(frame, before);
+    EXPECT_EQ(Keyboard[sc_Escape], 0);
+    EXPECT_NE(LastScan, sc_Escape);
+
+    StartupScreenSaver();
+    EXPECT_EQ(ScreenSaver->x, 320);
+    EXPECT_EQ(ScreenSaver->y, 240);
     Z_Free(ScreenSaver);
     ScreenSaver = nullptr;
     ScreenSaverStarted = false;

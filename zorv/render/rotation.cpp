@@ -180,9 +180,10 @@ void RotateBuffer(int32_t startangle, int32_t endangle, int32_t startscale, int3
 
 void SetupScreenSaverPhase() {
     screensaver_t& ss = *ScreenSaver;
+    // Both phases start about the middle of the screen (160, 100 at 320 x 200).
     if (ss.phase == 0) {
-        ss.x = 160;
-        ss.y = 100;
+        ss.x = iGLOBAL_SCREENWIDTH >> 1;
+        ss.y = iGLOBAL_SCREENHEIGHT >> 1;
         ss.angle = 0;
         ss.scale = 2048;
         ss.dx = ss.dy = 0;
@@ -190,8 +191,8 @@ void SetupScreenSaverPhase() {
         ss.dscale = 175;
         ss.time = 35;
     } else if (ss.phase == 1) {
-        ss.x = 160;
-        ss.y = 100;
+        ss.x = iGLOBAL_SCREENWIDTH >> 1;
+        ss.y = iGLOBAL_SCREENHEIGHT >> 1;
         ss.angle = 0;
         ss.scale = 0x2000;
         ss.dangle = 58;
@@ -277,9 +278,11 @@ void RotationFun() {
     CalcTics();
     CalcTics();
     int32_t angle = 0, scale = 2048;
+    // About the middle of the screen, so that the toy starts with the screen as it was.
+    const int32_t cx = iGLOBAL_SCREENWIDTH >> 1, cy = iGLOBAL_SCREENHEIGHT >> 1;
     while (!Keyboard[sc_Escape]) {
         IN_UpdateKeyboard();
-        DrawRotatedScreen(160, 100, bufferofs, angle, scale, 0);
+        DrawRotatedScreen(cx, cy, bufferofs, angle, scale, 0);
         Present();
         CalcTics();
         int32_t mx = 0, my = 0;
@@ -291,7 +294,9 @@ void RotationFun() {
     }
     CalcTics();
     CalcTics();
+    // The Escape that ends the toy is spent: it must not go on to open the menu.
     Keyboard[sc_Escape] = 0;
+    if (LastScan == sc_Escape) LastScan = 0;
     ShutdownRotateBuffer();
 }
 
