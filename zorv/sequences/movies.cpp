@@ -93,6 +93,7 @@ struct actortype {
 std::vector<eventtype> events;  // script order
 std::vector<actortype> actors;  // spawn order
 int32_t numevents = 0, numcinematicactors = 0;
+boolean eventsystemstarted = false, cinematicactorsystemstarted = false;
 int32_t cinematictime = 0, cinematictictime = 0, cinematictics = 0;
 boolean cinematicdone = false;
 std::vector<char> scripttext;
@@ -209,6 +210,75 @@ enum_eventtype GetEventType() {
     Error("GetEventType: Illegal Token %s\n", token);
 }
 
+void StartupEvents() {
+    if (eventsystemstarted) return;
+    eventsystemstarted = true;
+    events.clear();
+    numevents = 0;
+}
+
+void ShutdownEvents() {
+    events.clear();
+    eventsystemstarted = false;
+}
+
+// A new event at the end of the list, with no effect yet.
+eventtype& CreateEvent(int32_t time, enum_eventtype type) {
+    events.push_back({time, type, {}});
+    return events.back();
+}
+
+void StartupCinematicActors() {
+    if (cinematicactorsystemstarted) return;
+    cinematicactorsystemstarted = true;
+    actors.clear();
+    numcinematicactors = 0;
+}
+
+void ShutdownCinematicActors() {
+    actors.clear();
+    cinematicactorsystemstarted = false;
+}
+
+// The actor takes the effect over.
+actortype& SpawnCinematicActor(enum_eventtype type, Effect&& effect) {
+    if (++numcinematicactors > MAXCINEMATICACTORS) Error("Too many Cinematic actors\n");
+    actors.push_back({type, std::move(effect)});
+    return actors.back();
+}
+
+backevent SpawnCinematicBack(const char* name, int32_t duration, int32_t width, int32_t startx,
+                             int32_t endx, int32_t yoffset) {
+    backevent back{};
+    std::strcpy(back.name, name);
+    back.duration = duration;
+    back.backdropwidth = width;
+    back.currentoffset = startx * 65536;
+    back.dx = Step(startx, endx, duration);
+    back.yoffset = yoffset;
+    return back;
+}
+
+// Two pictures of one height joined side by side: the columns of the first, then the second's.
+Effect SpawnCinematicMultiBack(const char* name1, const char* name2, int32_t duration,
+                               int32_t startx, int32_t endx, int32_t yoffset) {
+    const lpic_t* a = W_CacheLumpName<const lpic_t>(name1, PU_CACHE, Cvt_lpic_t, 1);
+    const int32_t wa = a->width, ha = a->height;
+    const std::vector<byte> first(a->data, a->data + size_t(wa) * ha);
+    const lpic_t* b = W_CacheLumpName<const lpic_t>(name2, PU_CACHE, Cvt_lpic_t, 1);
+    if (b->height != ha)
+        Error(
+            "SpawnCinematicMultiBack: heights are not the same\n                         "
+            "name1=%s name2=%s\n",
+            name1, name2);
+    Effect effect;
+    effect.joined = first;
+    effect.joined.insert(effect.joined.end(), b->data, b->data + size_t(b->width) * b->height);
+    effect.back = SpawnCinematicBack(name1, duration, wa + b->width, startx, endx, yoffset);
+    effect.back.height = ha;
+    return effect;
+}
+
 void ParseBack(eventtype& ev) {
     GetToken(false);
     char name1[NAMELENGTH];
@@ -227,88 +297,104 @@ void ParseBack(eventtype& ev) {
         endx = NumberToken();
     }
     NeedDuration(duration, name1);
-    backevent& back = ev.effect.back;
-    std::strcpy(back.name, name1);
-    back.duration = duration;
-    back.currentoffset = startx * 65536;
-    back.dx = Step(startx, endx, duration);
-    back.yoffset = yoffset;
     if (k == background_multi) {
-        const lpic_t* a = W_CacheLumpName<const lpic_t>(name1, PU_CACHE, Cvt_lpic_t, 1);
-        const int32_t wa = a->width, ha = a->height;
-        const std::vector<byte> first(a->data, a->data + size_t(wa) * ha);
-        const lpic_t* b = W_CacheLumpName<const lpic_t>(name2, PU_CACHE, Cvt_lpic_t, 1);
-        if (b->height != ha)
-            Error(
-                "SpawnCinematicMultiBack: heights are not the same\n                         "
-                "name1=%s name2=%s\n",
-                name1, name2);
-        ev.effect.joined = first;
-        ev.effect.joined.insert(ev.effect.joined.end(), b->data,
-                                b->data + size_t(b->width) * b->height);
-        back.height = ha;
-        back.backdropwidth = wa + b->width;
+        ev.effect = SpawnCinematicMultiBack(name1, name2, duration, startx, endx, yoffset);
         return;
     }
     const bool patch = k == backdrop_scrolling || k == backdrop_noscrolling;
-    back.backdropwidth = LumpWord(name1, patch ? 1 : 0);
+    const int32_t width = LumpWord(name1, patch ? 1 : 0);
+    ev.effect.back = SpawnCinematicBack(name1, duration, width, startx, endx, yoffset);
 }
 
-void ParseSprite(eventtype& ev) {
-    spriteevent& s = ev.effect.sprite;
-    GetToken(false);
-    CopyName(s.name, token);
-    s.duration = NumberToken();
-    s.numframes = NumberToken();
-    const int32_t framedelay = NumberToken();
-    const int32_t x = NumberToken(), y = NumberToken(), scale = NumberToken();
-    const int32_t endx = NumberToken(), endy = NumberToken(), endscale = NumberToken();
-    NeedDuration(s.duration, s.name);
-    if (s.numframes <= 0) Error("Cinematic sprite %s has %d frames\n", s.name, s.numframes);
-    if (framedelay <= 0) Error("Cinematic sprite %s has a frame delay of %d\n", s.name, framedelay);
-    CachePatch(W_GetNumForName(s.name), PU_CACHE);
+spriteevent SpawnCinematicSprite(const char* name, int32_t duration, int32_t numframes,
+                                 int32_t framedelay, int32_t x, int32_t y, int32_t scale,
+                                 int32_t endx, int32_t endy, int32_t endscale) {
+    CachePatch(W_GetNumForName(name), PU_CACHE);
+    spriteevent s{};
+    std::strcpy(s.name, name);
+    s.duration = duration;
+    s.numframes = numframes;
     s.frame = 0;
     s.frametime = s.framedelay = framedelay;
     s.x = x * 65536;
     s.y = y * 65536;
     s.scale = scale * 65536;
-    s.dx = Step(x, endx, s.duration);
-    s.dy = Step(y, endy, s.duration);
-    s.dscale = Step(scale, endscale, s.duration);
+    s.dx = Step(x, endx, duration);
+    s.dy = Step(y, endy, duration);
+    s.dscale = Step(scale, endscale, duration);
+    return s;
+}
+
+void ParseSprite(eventtype& ev) {
+    GetToken(false);
+    char name[NAMELENGTH];
+    CopyName(name, token);
+    const int32_t duration = NumberToken();
+    const int32_t numframes = NumberToken();
+    const int32_t framedelay = NumberToken();
+    const int32_t x = NumberToken(), y = NumberToken(), scale = NumberToken();
+    const int32_t endx = NumberToken(), endy = NumberToken(), endscale = NumberToken();
+    NeedDuration(duration, name);
+    if (numframes <= 0) Error("Cinematic sprite %s has %d frames\n", name, numframes);
+    if (framedelay <= 0) Error("Cinematic sprite %s has a frame delay of %d\n", name, framedelay);
+    ev.effect.sprite = SpawnCinematicSprite(name, duration, numframes, framedelay, x, y, scale,
+                                            endx, endy, endscale);
+}
+
+flicevent SpawnCinematicFlic(const char* name, boolean loop, boolean usefile) {
+    flicevent f{};
+    std::strcpy(f.name, name);
+    f.loop = loop;
+    f.usefile = usefile;
+    return f;
+}
+
+paletteevent SpawnCinematicPalette(const char* name) {
+    paletteevent p{};
+    std::strcpy(p.name, name);
+    return p;
+}
+
+void ParsePalette(eventtype& ev) {
+    GetToken(false);
+    char name[NAMELENGTH];
+    CopyName(name, token);
+    ev.effect.pal = SpawnCinematicPalette(name);
 }
 
 void ParseFlic(eventtype& ev) {
     GetToken(false);
-    CopyName(ev.effect.flic.name, token);
+    char name[NAMELENGTH];
+    CopyName(name, token);
+    boolean loop = false, usefile = false;
     GetToken(false);
     if (strcasecmp(token, "LOOP") == 0)
-        ev.effect.flic.loop = true;
+        loop = true;
     else if (strcasecmp(token, "NOLOOP") == 0)
-        ev.effect.flic.loop = false;
+        loop = false;
     else
         Error("ParseFlic: Illegal or missing flic loop token %s\n", token);
     GetToken(false);
     if (strcasecmp(token, "FILE") == 0)
-        ev.effect.flic.usefile = true;
+        usefile = true;
     else if (strcasecmp(token, "LUMP") == 0)
-        ev.effect.flic.usefile = false;
+        usefile = false;
     else
         Error("ParseFlic: Illegal or missing flic use token %s\n", token);
+    ev.effect.flic = SpawnCinematicFlic(name, loop, usefile);
 }
 
 void ParseEvent(int32_t time) {
     const enum_eventtype kind = GetEventType();
     if (++numevents > MAXCINEMATICEVENTS) Error("Too many Cinematic events\n");
-    events.push_back({time, kind, {}});
-    eventtype& ev = events.back();
+    eventtype& ev = CreateEvent(time, kind);
     switch (kind) {
         case sprite_background:
         case sprite_foreground:
             ParseSprite(ev);
             break;
         case palette:
-            GetToken(false);
-            CopyName(ev.effect.pal.name, token);
+            ParsePalette(ev);
             break;
         case flic:
             ParseFlic(ev);
@@ -324,13 +410,8 @@ void ParseEvent(int32_t time) {
     }
 }
 
-void GrabCinematicScript(const char* basename, boolean uselumpy) {
-    if (uselumpy) {
-        CacheScriptFile(basename);
-    } else {
-        const std::string file = std::string(basename) + ".ms";
-        LoadScriptFile(file.c_str());
-    }
+// Each entry: the delay after the previous one, then the event; the times add up.
+void ParseCinematicScript() {
     int32_t time = 0;
     for (;;) {
         GetToken(true);
@@ -342,43 +423,52 @@ void GrabCinematicScript(const char* basename, boolean uselumpy) {
     }
 }
 
-void PrecacheCinematic() {
-    for (const eventtype& ev : events) {
-        switch (ev.effecttype) {
-            case background_noscrolling:
-            case background_scrolling:
-                W_CacheLumpName<const byte>(ev.effect.back.name, PU_CACHE);
-                break;
-            case backdrop_scrolling:
-            case backdrop_noscrolling:
-                CachePatch(W_GetNumForName(ev.effect.back.name), PU_CACHE);
-                break;
-            case palette:
-                W_CacheLumpName<const byte>(ev.effect.pal.name, PU_CACHE);
-                break;
-            case sprite_background:
-            case sprite_foreground: {
-                const int32_t first = W_GetNumForName(ev.effect.sprite.name);
-                for (int32_t i = 0; i < ev.effect.sprite.numframes; i++)
-                    CachePatch(first + i, PU_CACHE);
-                break;
-            }
-            case flic:
-                if (!ev.effect.flic.usefile)
-                    W_CacheLumpName<const byte>(ev.effect.flic.name, PU_CACHE);
-                break;
-            default:
-                break;
-        }
+void GrabCinematicScript(const char* basename, boolean uselumpy) {
+    if (uselumpy) {
+        CacheScriptFile(basename);
+    } else {
+        const std::string file = std::string(basename) + ".ms";
+        LoadScriptFile(file.c_str());
     }
+    ParseCinematicScript();
+}
+
+void PrecacheCinematicEffect(enum_eventtype type, const Effect& effect) {
+    switch (type) {
+        case background_noscrolling:
+        case background_scrolling:
+            W_CacheLumpName<const byte>(effect.back.name, PU_CACHE);
+            break;
+        case backdrop_scrolling:
+        case backdrop_noscrolling:
+            CachePatch(W_GetNumForName(effect.back.name), PU_CACHE);
+            break;
+        case palette:
+            W_CacheLumpName<const byte>(effect.pal.name, PU_CACHE);
+            break;
+        case sprite_background:
+        case sprite_foreground: {
+            const int32_t first = W_GetNumForName(effect.sprite.name);
+            for (int32_t i = 0; i < effect.sprite.numframes; i++) CachePatch(first + i, PU_CACHE);
+            break;
+        }
+        case flic:
+            if (!effect.flic.usefile) W_CacheLumpName<const byte>(effect.flic.name, PU_CACHE);
+            break;
+        default:
+            break;
+    }
+}
+
+void PrecacheCinematic() {
+    for (const eventtype& ev : events) PrecacheCinematicEffect(ev.effecttype, ev.effect);
 }
 
 void UpdateCinematicEvents(int32_t now) {
     size_t i = 0;
     while (i < events.size() && events[i].time <= now) {
         if (events[i].time == now) {
-            if (++numcinematicactors > MAXCINEMATICACTORS) Error("Too many Cinematic actors\n");
-            actors.push_back({events[i].effecttype, std::move(events[i].effect)});
+            SpawnCinematicActor(events[i].effecttype, std::move(events[i].effect));
             events.erase(events.begin() + i);
         } else {
             i++;
@@ -601,9 +691,8 @@ void ProfileMachine() {
 }
 
 void StartupCinematic() {
-    events.clear();
-    actors.clear();
-    numevents = numcinematicactors = 0;
+    StartupEvents();
+    StartupCinematicActors();
     cinematicdone = false;
     cinematictime = 0;
     WaitClockChange();
@@ -614,8 +703,8 @@ void StartupCinematic() {
 }
 
 void ShutdownCinematic() {
-    events.clear();
-    actors.clear();
+    ShutdownEvents();
+    ShutdownCinematicActors();
 }
 
 }  // namespace
