@@ -47,7 +47,7 @@ void ShowError(const FatalError& error) {
     if (showerrors) std::fprintf(stderr, "  refused: %s\n", error.message.c_str());
 }
 
-void Start() {
+void Start(World world, void (*writeseeds)(const std::string& folder)) {
     quiet = true;
     FatalErrorHook = ThrowFatal;
     host::Reset();
@@ -63,6 +63,18 @@ void Start() {
     }
     workdir = folder;
     std::snprintf(VelmarPath, sizeof VelmarPath, "%s/", folder);
+
+    if (world == World::StandInGame) {
+        test::StartStandInGame(datadir.c_str(), colors);
+        gamestate.violence = 3;
+        InitializeGameCommands();
+        startstate = gamestate;
+    }
+    const char* seeds = std::getenv("ZORV_FUZZ_SEEDS");
+    if (seeds != nullptr && writeseeds != nullptr) {
+        std::filesystem::create_directories(seeds);
+        writeseeds(seeds);
+    }
 }
 
 const std::string& DataDir() {
@@ -84,13 +96,6 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
         std::exit(1);
     }
     std::fclose(out);
-}
-
-void StartStandInGame() {
-    test::StartStandInGame(datadir.c_str(), colors);
-    gamestate.violence = 3;
-    InitializeGameCommands();
-    startstate = gamestate;
 }
 
 void ResetGame() {
@@ -133,13 +138,6 @@ void EndLevel() {
     FreeDemo();
     if (levelinmemory) Guarded(FreeLevelMemory);
     CloseLeftOpen();
-}
-
-std::string SeedDir() {
-    const char* seeds = std::getenv("ZORV_FUZZ_SEEDS");
-    if (seeds == nullptr) return {};
-    std::filesystem::create_directories(seeds);
-    return seeds;
 }
 
 }  // namespace zorv::fuzz

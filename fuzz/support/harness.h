@@ -15,9 +15,12 @@ struct FatalError {
     std::string message;
 };
 
+enum class World { Bare, StandInGame };
 // Once per process: quiet start-up lines, the zones, a fresh host, the hook, the working
-// folder made and entered.
-void Start();
+// folder made and entered; with World::StandInGame, the stand-in archive opened, a 320x200
+// screen and the tables made, a one-player game of the stand-in campaign chosen and the game
+// commands started. Then, when ZORV_FUZZ_SEEDS names a folder, `writeseeds` fills it.
+void Start(World world, void (*writeseeds)(const std::string& folder) = nullptr);
 
 // Set by the replay program: each fatal error's message is printed on standard error.
 extern bool showerrors;
@@ -42,10 +45,7 @@ const std::string& WorkDir();
 std::string WorkPath(const std::string& name);
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes);
 
-// The stand-in archive opened, a 320x200 screen and the tables made, a one-player game of the
-// stand-in campaign chosen, and the game commands started. Call once, after Start.
-void StartStandInGame();
-// Back to the game state that StartStandInGame left, before each input.
+// Back to the game state that Start left, before each input.
 void ResetGame();
 // Runs `tics` tics and draws a frame every few of them; the level must be set up.
 void PlayTics(int32_t tics);
@@ -54,8 +54,5 @@ void PlayTics(int32_t tics);
 void CloseLeftOpen();
 // Frees whatever an input left of a level and of the client controls.
 void EndLevel();
-
-// Where a target writes its seed inputs when ZORV_FUZZ_SEEDS names a folder; empty otherwise.
-std::string SeedDir();
 
 }  // namespace zorv::fuzz

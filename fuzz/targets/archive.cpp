@@ -78,10 +78,9 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace zorv;
-    fuzz::Start();
+    fuzz::Start(fuzz::World::Bare, WriteSeeds);
     SetZorvScreenRes(320, 200);
     VL_SetVGAPlaneMode();
-    if (const std::string seeds = fuzz::SeedDir(); !seeds.empty()) WriteSeeds(seeds);
     return 0;
 }
 

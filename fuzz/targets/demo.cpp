@@ -15,8 +15,7 @@ constexpr int32_t kTicsPlayed = 200;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    zorv::fuzz::Start();
-    zorv::fuzz::StartStandInGame();
+    zorv::fuzz::Start(zorv::fuzz::World::StandInGame);
     return 0;
 }
 

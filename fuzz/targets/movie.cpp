@@ -31,9 +31,7 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace zorv;
-    fuzz::Start();
-    fuzz::StartStandInGame();
-    if (const std::string seeds = fuzz::SeedDir(); !seeds.empty()) WriteSeeds(seeds);
+    fuzz::Start(fuzz::World::StandInGame, WriteSeeds);
     return 0;
 }
 

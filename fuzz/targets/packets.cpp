@@ -105,8 +105,7 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace zorv;
-    fuzz::Start();
-    if (const std::string seeds = fuzz::SeedDir(); !seeds.empty()) WriteSeeds(seeds);
+    fuzz::Start(fuzz::World::Bare, WriteSeeds);
     return 0;
 }
 

@@ -58,10 +58,8 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace zorv;
-    fuzz::Start();
-    fuzz::StartStandInGame();
+    fuzz::Start(fuzz::World::StandInGame, WriteSeeds);
     SetupMenuBuf();
-    if (const std::string seeds = fuzz::SeedDir(); !seeds.empty()) WriteSeeds(seeds);
     return 0;
 }
 

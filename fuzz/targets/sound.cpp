@@ -79,8 +79,7 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace zorv;
-    fuzz::Start();
-    if (const std::string seeds = fuzz::SeedDir(); !seeds.empty()) WriteSeeds(seeds);
+    fuzz::Start(fuzz::World::Bare, WriteSeeds);
     MV_InitOffline(kRate, kVoices, kChannels, kBits);
     return 0;
 }
