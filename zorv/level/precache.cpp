@@ -171,8 +171,9 @@ void DrawLed(const pic_t* led, int32_t i, bool memory) {
 void LoadWithBars() {
     byte* const drawpage = bufferofs;
     bufferofs = displayofs;
-    const auto* led1 = W_CacheLumpName<pic_t>("led1", PU_CACHE, Cvt_pic_t);
-    const auto* led2 = W_CacheLumpName<pic_t>("led2", PU_CACHE, Cvt_pic_t);
+    // The loads below may purge any purgeable block, so the LEDs stay put until the bars end.
+    const auto* led1 = W_CacheLumpName<pic_t>("led1", PU_STATIC, Cvt_pic_t);
+    const auto* led2 = W_CacheLumpName<pic_t>("led2", PU_STATIC, Cvt_pic_t);
     const int64_t heap = Z_HeapSize();
     int32_t memoryleds = 0;
     int32_t progressleds = 0;
@@ -187,6 +188,8 @@ void LoadWithBars() {
                 SD_PlayPitchedSound(SD_BLURPKINSND, 255, 0);
         }
     }
+    W_CacheLumpName<pic_t>("led1", PU_CACHE, Cvt_pic_t);
+    W_CacheLumpName<pic_t>("led2", PU_CACHE, Cvt_pic_t);
     bufferofs = drawpage;
 }
 
