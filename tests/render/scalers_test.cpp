@@ -27,6 +27,7 @@ protected:
         sprite = W_GetNumForName("SPRITE");
         glass = W_GetNumForName("GLASS");
         mask = W_GetNumForName("MASK");
+        striped = W_GetNumForName("STRIPED");
         for (auto& post : posts) post.wallheight = 0;
         std::fill(frame.begin(), frame.end(), kBackground);
     }
@@ -34,6 +35,11 @@ protected:
     std::vector<TestLump> Lumps() override {
         auto lumps = RenderTest::Lumps();
         lumps.push_back({"SPRITE", PictureLump(64, 4, 4, {{0, 4, kSolid}})});
+        // Column c in colour 10 + c: each column is its top, length, 4 pixels and the end.
+        std::vector<uint8_t> striped = PictureLump(64, 4, 4, {{0, 4, kSolid}});
+        for (int c = 0; c < 4; c++)
+            std::fill_n(striped.begin() + 18 + c * 7 + 2, 4, static_cast<uint8_t>(10 + c));
+        lumps.push_back({"STRIPED", striped});
         lumps.push_back({"GLASS", PictureLump(64, 4, 4, {{0, 4, kRun}}, 0, 0, 30)});
         // Only the first column holds a post: rows 16 .. 47 of a 64-row frame.
         std::vector<uint8_t> mask = PictureLump(64, 1, 64, {{16, 32, kSolid}});
@@ -57,7 +63,7 @@ protected:
         return s;
     }
 
-    int32_t sprite = 0, glass = 0, mask = 0;
+    int32_t sprite = 0, glass = 0, mask = 0, striped = 0;
 };
 
 TEST_F(ScalerTest, SpriteIsHiddenOnlyInTheColumnsOfNearerWalls) {
@@ -73,6 +79,28 @@ TEST_F(ScalerTest, SpriteIsHiddenOnlyInTheColumnsOfNearerWalls) {
     EXPECT_EQ(Pixel(98, centery + 1), kSolid);
     EXPECT_EQ(Pixel(98, centery + 7), kSolid);
     EXPECT_EQ(Pixel(98, centery + 8), kBackground);
+}
+
+TEST_F(ScalerTest, NearSpriteShowsEachPictureColumnAcrossItsScreenColumns) {
+    // Four columns in colours 10 .. 13, about two screen columns each at this height; the
+    // step, a shade under half a picture column, gives the first one a third.
+    posts[99].wallheight = 9000;
+    visobj_t s = Sprite(striped, VIS_NORMAL);
+    ScaleShape(&s);
+    const int32_t row = centery + 3;
+    const int32_t expected[] = {10, 10, 10, kBackground, 11, 12, 12, 13};
+    for (int32_t i = 0; i < 8; i++) EXPECT_EQ(Pixel(96 + i, row), expected[i]) << 96 + i;
+    EXPECT_EQ(Pixel(104, row), kBackground);
+    // In low detail a pair of columns shows its left one's picture column, and is drawn when
+    // either of the two is in front of the walls.
+    std::fill(frame.begin(), frame.end(), kBackground);
+    posts[129].wallheight = 9000;
+    doublestep = 2;
+    s.viewheight = 4096;  // one screen column a picture column, from column 128
+    ScaleShape(&s);
+    doublestep = 0;
+    const int32_t paired[] = {kBackground, 10, 10, 11, 11, kBackground};
+    for (int32_t i = 0; i < 6; i++) EXPECT_EQ(Pixel(127 + i, centery + 1), paired[i]) << 127 + i;
 }
 
 TEST_F(ScalerTest, TranslucentRunDarkensThroughTheLevelsRow) {
