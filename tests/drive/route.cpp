@@ -263,6 +263,7 @@ void Route::ReleaseAll() {
 }
 
 void Route::Fail() {
+    host::SavePpm(host::LastFrame(), "route.ppm");  // what the player saw when he gave up
     std::printf("route: line %d: not there in time; %s\n", line, Where().c_str());
     std::fflush(stdout);
     std::exit(1);
