@@ -107,7 +107,7 @@ TEST(Levels, TheCampaignRunsFromTheFirstMapThroughEveryBossToTheEnd) {
 
 TEST(Levels, OneBattleMapHoldsElevenPlayers) {
     const std::map<int, CompiledMap> battle = CompileAll(kLevels / "battle");
-    EXPECT_EQ(battle.size(), 3u);
+    EXPECT_EQ(battle.size(), 4u);
     int most = 0;
     for (const auto& [slot, map] : battle) {
         const std::multiset<int> objects = Objects(map);
@@ -125,7 +125,7 @@ TEST(Levels, AreWrittenIntoLevelFilesThatTheGameLists) {
     mkdata::WriteLevels({(kLevels.parent_path()).string(), dir.Path("")});
     const std::pair<const char*, std::vector<int>> files[] = {
         {"VESPRIN.ZVL", {0, 1, 3, 6, 8, 14, 16, 22, 24, 30, 32, 33}},
-        {"VESPRIN.ZVC", {0, 1, 2}},
+        {"VESPRIN.ZVC", {0, 1, 2, 3}},
     };
     for (const auto& [name, slots] : files) {
         const std::string path = dir.Path(name);
