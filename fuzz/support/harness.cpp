@@ -34,6 +34,30 @@ std::string datadir;
 std::string workdir;
 std::vector<byte> colors;
 gametype startstate{};
+constexpr uintptr_t kInUseWithoutOwner = 2;  // a zone block's owner marker
+// The main zone's blocks of no owner that were in use when the first input began.
+std::set<const memblock_t*> startblocks;
+bool startblockstaken = false;
+
+template <typename Visit>
+void ForEachUnownedBlock(Visit&& visit) {
+    for (memblock_t* block = mainzone->blocklist.next; block != &mainzone->blocklist;
+         block = block->next) {
+        const bool unowned = reinterpret_cast<uintptr_t>(block->user) == kInUseWithoutOwner;
+        if (unowned && block->tag < PU_PURGABLE) visit(block);
+    }
+}
+
+// A refused input leaves the blocks that its unwound callers would have freed; the game would
+// have ended instead. Freed here, so that a long run does not fill the zone.
+void FreeLeftBlocks() {
+    std::vector<void*> left;
+    ForEachUnownedBlock([&](memblock_t* block) {
+        if (!startblocks.contains(block))
+            left.push_back(reinterpret_cast<byte*>(block) + sizeof(memblock_t));
+    });
+    for (void* data : left) Z_Free(data);
+}
 
 [[noreturn]] void ThrowFatal(const char* message) {
     throw FatalError{message};
@@ -99,6 +123,10 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
 }
 
 void ResetGame() {
+    if (!startblockstaken) {
+        ForEachUnownedBlock([](memblock_t* block) { startblocks.insert(block); });
+        startblockstaken = true;
+    }
     host::OnSleep(nullptr);
     gamestate = startstate;
     GameLevels.avail = 1;
@@ -132,11 +160,13 @@ void CloseLeftOpen() {
     for (int fd : left) close(fd);
 }
 
-void EndLevel() {
+void EndLevel(bool refused) {
     host::OnSleep(nullptr);
     if (controlupdatestarted != 0) Guarded(ShutdownClientControls);
     FreeDemo();
-    if (levelinmemory) Guarded(FreeLevelMemory);
+    // The game loop marks a level as in memory only after its set-up; free it whatever it did.
+    Guarded(FreeLevelMemory);
+    if (refused) FreeLeftBlocks();
     CloseLeftOpen();
 }
 

@@ -52,7 +52,8 @@ void PlayTics(int32_t tics);
 // A fatal error in the game ends the program, which closes its files; here the files of the
 // working folder and the data set that are still open, but for the archives, are closed.
 void CloseLeftOpen();
-// Frees whatever an input left of a level and of the client controls.
-void EndLevel();
+// Frees whatever an input left of a level and of the client controls, and, when the game
+// refused the input, the blocks that the unwound calls would have freed.
+void EndLevel(bool refused);
 
 }  // namespace zorv::fuzz

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zorv;
     fuzz::ResetGame();
     fuzz::WriteFile(fuzz::WorkPath("DEMO1_3.DMO"), {data, size});
-    fuzz::Guarded([] {
+    const bool played = fuzz::Guarded([] {
         LoadDemo(1);
         SetupDemo();
         NewGame = true;
@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         StartupClientControls();
         fuzz::PlayTics(kTicsPlayed);
     });
-    fuzz::EndLevel();
+    fuzz::EndLevel(!played);
     return 0;
 }

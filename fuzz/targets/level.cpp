@@ -25,11 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteFile(fuzz::WorkPath("FUZZ.ZVL"), {data, size});
     std::snprintf(GameLevels.path, sizeof GameLevels.path, "%s", fuzz::WorkDir().c_str());
     std::snprintf(GameLevels.file, sizeof GameLevels.file, "FUZZ.ZVL");
-    fuzz::Guarded([] {
+    const bool played = fuzz::Guarded([] {
         SetupGameLevel();
         StartupClientControls();
         fuzz::PlayTics(kTicsPlayed);
     });
-    fuzz::EndLevel();
+    fuzz::EndLevel(!played);
     return 0;
 }

@@ -44,7 +44,7 @@ void WriteSeeds(const std::string& folder) {
             game.area = static_cast<byte>(gamestate.mapon);
             game.version = SAVEDGAMEVERSION;
             if (!SaveTheGame(0, &game)) std::perror("the seed saved game");
-            fuzz::EndLevel();
+            fuzz::EndLevel(false);
             std::filesystem::copy_file(
                 SlotFile(),
                 folder + "/map" + std::to_string(map) + "-" + std::to_string(tics) + ".zor",
@@ -75,13 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file[body + 2] = file[body + 3] = 0;
     }
     fuzz::WriteFile(SlotFile(), file);
-    fuzz::Guarded([] {
+    const bool played = fuzz::Guarded([] {
         gamestorage_t game{};
         if (LoadTheGame(0, &game)) {
             StartupClientControls();
             fuzz::PlayTics(kTicsPlayed);
         }
     });
-    fuzz::EndLevel();
+    fuzz::EndLevel(!played);
     return 0;
 }
