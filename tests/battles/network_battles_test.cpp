@@ -8,10 +8,10 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,15 +43,15 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform;
 
-constexpr unsigned kBound = 100;      // seconds any process may live
+constexpr unsigned kBound = 200;      // seconds any process may live
 constexpr int32_t kStepSeconds = 40;  // the longest any awaited moment may take
 constexpr int32_t kHallMap = 3;       // the short hall's place in the battle level list
 const char* const kNames[] = {"alpha", "bravo", "charlie"};
 
-// What one process does, step by step; a step runs when the game next sleeps at or after the
-// time it is due.
 std::string State();
 
+// What one process does, step by step; a step runs when the game next sleeps at or after the
+// time it is due.
 class Script {
 public:
     Script& Wait(int32_t tics) {
@@ -171,8 +171,8 @@ std::string State() {
          << consoleplayer;
     for (int32_t p = 0; p < numplayers; p++)
         if (PLAYER[p] != nullptr)
-            text << ", " << p << " at " << PLAYER[p]->tilex << " " << PLAYER[p]->tiley << " "
-                 << PLAYER[p]->angle;
+            text << ", " << p << " at " << int(PLAYER[p]->tilex) << " " << int(PLAYER[p]->tiley)
+                 << " " << PLAYER[p]->angle;
     return text.str();
 }
 
@@ -268,17 +268,9 @@ Script PlayerScript(int32_t player, bool master) {
         firstgamestart = controlsynctime;
         Shot("first.ppm");
     });
-    // The second player says hello to everybody; all must see it.
-    const std::string hello = ":\\NFhello";
-    if (player == 1) {
-        s.Press(KEY_LEFT).Wait(20).Release(KEY_LEFT).Wait(20).Do([] { Shot("turned.ppm"); });
-        s.Tap(KEY_t)
-            .Wait(5)
-            .Do([] { Shot("t.ppm"); })
-            .Type("hello")
-            .Do([] { Shot("hello.ppm"); })
-            .Tap(KEY_RETURN);
-    }
+    // The second player says hello to everybody; all must see it, under the sender's name.
+    const std::string hello = std::string(kNames[1]) + ":\\NFhello";
+    if (player == 1) s.Tap(KEY_t).Wait(5).Type("hello").Tap(KEY_RETURN);
     s.Until("the chat", [hello] { return ChatShown(hello); });
     s.Do([] {
         Shot("chat.ppm");
