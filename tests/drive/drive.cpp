@@ -15,6 +15,7 @@
 #include "game/startup.h"
 #include "game/world_hash.h"
 #include "host/host.h"
+#include "random_play.h"
 #include "route.h"
 #include "script.h"
 
@@ -63,9 +64,9 @@ public:
     // Runs every step that is due; ends the program after the last.
     void Advance() {
         // A walk or turn holds the script until it is done.
-        while (!route.Steer() && next < steps.size() && platform::Ticks() >= due)
+        while (!route.Steer() && !random.Steer() && next < steps.size() && platform::Ticks() >= due)
             Run(steps[next++]);
-        if (!route.Active() && next >= steps.size()) Finish();
+        if (!route.Active() && !random.Active() && next >= steps.size()) Finish();
     }
 
 private:
@@ -128,6 +129,9 @@ private:
             case Step::Kind::where:
                 std::printf("%s\n", Route::Where().c_str());
                 break;
+            case Step::Kind::random:
+                random.Start(static_cast<uint32_t>(step.number), step.second, step.line);
+                break;
             case Step::Kind::exit:
                 Finish();
             case Step::Kind::tap:
@@ -143,6 +147,7 @@ private:
 
     std::vector<Step> steps;
     Route route;
+    RandomPlay random;
     size_t next = 0;
     uint32_t due = 0;
     int buttons = 0;

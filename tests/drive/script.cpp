@@ -67,7 +67,7 @@ const std::map<std::string, Step::Kind> kKinds = {
     {"button", Step::Kind::button}, {"shot", Step::Kind::shot},   {"hash", Step::Kind::hash},
     {"fields", Step::Kind::fields}, {"exit", Step::Kind::exit},   {"walkto", Step::Kind::walkto},
     {"face", Step::Kind::face},     {"aim", Step::Kind::aim},     {"fight", Step::Kind::fight},
-    {"onward", Step::Kind::onward}, {"where", Step::Kind::where},
+    {"onward", Step::Kind::onward}, {"where", Step::Kind::where}, {"random", Step::Kind::random},
 };
 
 // A heading's fine angle, or -1 when the word is none.
@@ -146,6 +146,10 @@ std::string ParseLine(std::istringstream& words, Step& step) {
             if (step.number < 0) return "face needs east, north, west, south, 0 to 2047 or a tile";
             break;
         }
+        case Step::Kind::random:
+            if (!(words >> step.number >> step.second) || step.number < 0 || step.second < 0)
+                return "random needs a seed and a number of tics";
+            break;
         case Step::Kind::hash:
         case Step::Kind::fields:
         case Step::Kind::exit:

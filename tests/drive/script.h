@@ -23,6 +23,7 @@
 //                          tally, the next level is in play
 //     where                prints "map M tile X Y angle A health H: level name" (only "map M"
 //     outside a level)
+//     random 7 10500       plays at random from seed 7 for 10500 tics (see random_play.h)
 //
 // Blank lines and text after "#" are ignored. The program also ends, with status 0, when the
 // script runs out.
@@ -52,11 +53,12 @@ struct Step {
         aim,
         fight,
         onward,
-        where
+        where,
+        random
     };
     Kind kind = Kind::wait;
-    int32_t number = 0;  // tics, key, button mask, mouse x, tile x, heading
-    int32_t second = 0;  // mouse y, button down, tile y
+    int32_t number = 0;  // tics, key, button mask, mouse x, tile x, heading, seed
+    int32_t second = 0;  // mouse y, button down, tile y, random tics
     std::string text;    // type, shot; "tile" for a face toward a tile
     int line = 0;
 };
