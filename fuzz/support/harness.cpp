@@ -10,6 +10,7 @@
 
 #include "base/errors.h"
 #include "base/paths.h"
+#include "base/script.h"
 #include "base/wad.h"
 #include "base/zone.h"
 #include "game/play_loop.h"
@@ -46,17 +47,6 @@ void ForEachUnownedBlock(Visit&& visit) {
         const bool unowned = reinterpret_cast<uintptr_t>(block->user) == kInUseWithoutOwner;
         if (unowned && block->tag < PU_PURGABLE) visit(block);
     }
-}
-
-// A refused input leaves the blocks that its unwound callers would have freed; the game would
-// have ended instead. Freed here, so that a long run does not fill the zone.
-void FreeLeftBlocks() {
-    std::vector<void*> left;
-    ForEachUnownedBlock([&](memblock_t* block) {
-        if (!startblocks.contains(block))
-            left.push_back(reinterpret_cast<byte*>(block) + sizeof(memblock_t));
-    });
-    for (void* data : left) Z_Free(data);
 }
 
 [[noreturn]] void ThrowFatal(const char* message) {
@@ -158,6 +148,19 @@ void CloseLeftOpen() {
         if (ours && !archives.contains(fd)) left.push_back(fd);
     }
     for (int fd : left) close(fd);
+}
+
+void FreeLeftBlocks() {
+    std::vector<void*> left;
+    ForEachUnownedBlock([&](memblock_t* block) {
+        if (!startblocks.contains(block))
+            left.push_back(reinterpret_cast<byte*>(block) + sizeof(memblock_t));
+    });
+    for (void* data : left) {
+        // The script reader keeps its last file until the next one replaces it.
+        if (data == scriptbuffer) scriptbuffer = script_p = scriptend_p = nullptr;
+        Z_Free(data);
+    }
 }
 
 void EndLevel(bool refused) {

@@ -52,6 +52,10 @@ void PlayTics(int32_t tics);
 // A fatal error in the game ends the program, which closes its files; here the files of the
 // working folder and the data set that are still open, but for the archives, are closed.
 void CloseLeftOpen();
+// A refused input leaves the blocks that its unwound callers would have freed (the game would
+// have ended instead): the unowned blocks made since the first input began are freed, so that a
+// long run does not fill the zone.
+void FreeLeftBlocks();
 // Frees whatever an input left of a level and of the client controls, and, when the game
 // refused the input, the blocks that the unwound calls would have freed.
 void EndLevel(bool refused);

@@ -46,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     fuzz::Guarded([] { PlayMovie("FUZZ", false); });
     host::OnSleep(nullptr);
+    // A script file stays loaded after its movie, refused or not.
+    fuzz::FreeLeftBlocks();
     fuzz::CloseLeftOpen();
     return 0;
 }

@@ -51,13 +51,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zorv;
     if (size == 0) return 0;
+    fuzz::ResetGame();
     Remove();
     fuzz::WriteFile(fuzz::WorkPath(kFiles[data[0] % kFileCount]), {data + 1, size - 1});
     SetConfigDefaultValues();
     SetSoundDefaultValues();
     SetBattleDefaultValues();
-    fuzz::Guarded(ReadSETUPFiles);
-    fuzz::Guarded(ReadConfig);
+    const bool setup = fuzz::Guarded(ReadSETUPFiles);
+    if (!fuzz::Guarded(ReadConfig) || !setup) fuzz::FreeLeftBlocks();
     fuzz::CloseLeftOpen();
     return 0;
 }
