@@ -69,6 +69,33 @@ TEST_F(StaticsTest, LoadingRestoresStaticsTheirTilesAndACratesDebris) {
     EXPECT_EQ(firstactivestat, nullptr);
 }
 
+// A killed actor's body is a static of no kind (-1), which reaches the file as the byte 0xFF.
+TEST_F(StaticsTest, ABodyIsSavedAndLoadedAgain) {
+    Build(kRoom);
+    SpawnStatic(2, 1, stat_stool, -1);
+    statobj_t* body = Statics()[0];
+    sprites[2][1] = nullptr;
+    body->itemnumber = static_cast<stat_t>(-1);
+    body->numanims = 0;
+    body->flags = FL_INACTORAT;
+    std::vector<uint8_t> out;
+    SaveStatics(out);
+    ASSERT_EQ(out.size(), 40u);
+    EXPECT_EQ(out[28], 0xFF);
+
+    InitStaticList();
+    actorat[2][1] = nullptr;
+    LoadStatics(out);
+    const std::vector<statobj_t*> all = Statics();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->itemnumber, -1);
+    EXPECT_EQ(actorat[2][1], all[0]);
+    EXPECT_EQ(sprites[2][1], nullptr);
+
+    out[34] = 1;  // a body has no animation frames
+    EXPECT_FATAL(LoadStatics(out), "saved statics");
+}
+
 TEST_F(StaticsTest, ASavedStaticWithABadIndexIsRefused) {
     Build(kRoom);
     SpawnStatic(2, 1, stat_stool, -1);
@@ -80,6 +107,7 @@ TEST_F(StaticsTest, ASavedStaticWithABadIndexIsRefused) {
         const char* message;
     } cases[] = {
         {28, NUMSTATS, "saved statics"},  // no such kind
+        {28, 0xFE, "saved statics"},      // below the bodies' -1
         {30, 48, "saved statics"},        // no such area
         {3, 0x80, "saved statics"},       // off the map
         {34, 1, "saved statics"},         // frames a stool does not have

@@ -15,6 +15,8 @@ namespace {
 constexpr size_t SAVEDSTATSIZE = 40;
 constexpr int32_t TILESHIFT = 16;
 constexpr fixed MAPEDGE = MAPSIZE << TILESHIFT;
+constexpr int32_t kNoKind = -1;
+static_assert(NUMSTATS <= INT8_MAX + 1, "a saved kind is one signed byte");
 
 // A crate that exploded keeps the serial number of its debris; serial numbers are renumbered
 // to list positions on saving, so the link follows.
@@ -78,12 +80,14 @@ void LoadStatics(std::span<const uint8_t> section) {
         stat->shapenum = in.Int16(-1, kSpriteLumps - 1);
         stat->ammo = in.Int8();
         stat->count = in.Int8();
-        stat->itemnumber = static_cast<stat_t>(in.UInt8(0, NUMSTATS - 1));
+        // A body left by a killed actor is of no kind: -1, saved as its low byte.
+        stat->itemnumber = static_cast<stat_t>(in.Int8(kNoKind, NUMSTATS - 1));
+        const bool body = stat->itemnumber == kNoKind;
         in.Skip(1);
         stat->areanumber = in.Int16(0, NUMAREAS - 1);
         in.Int16();  // the saved position; the record's place decides
         // Animation frames count on from the kind's first picture.
-        stat->numanims = in.UInt8(0, stats[stat->itemnumber].numanims);
+        stat->numanims = in.UInt8(0, body ? 0 : stats[stat->itemnumber].numanims);
         in.Skip(1);
         stat->linked_to = in.Int32();
         stat->whichstat = static_cast<int16_t>(statcount++);
@@ -106,7 +110,7 @@ void LoadStatics(std::span<const uint8_t> section) {
             }
             PreCacheStaticFrames(stat);
         }
-        PreCacheStaticSounds(kind);
+        if (!body) PreCacheStaticSounds(kind);
     }
     // A crate's debris link is a list position in the file; make it the debris' serial number,
     // which after loading is the same.
