@@ -512,15 +512,19 @@ bool CheckForQuickLoad() {
     if (!pickquick) return false;
     SetupMenuBuf();
     pickquick = CP_DisplayMsg("\nQuick load saved game?\n", kQuickLoadPicture);
+    bool loaded = false;
     if (pickquick) {
         AllocateSavedScreenPtr();
         CP_LoadGame(1, 1);
+        loaded = loadedgame;
         FreeSavedScreenPtr();
     } else {
         VL_FadeOut(0, 255, 0, 0, 0, 20);
     }
     ShutdownMenuBuf();
-    return pickquick;
+    // A yes that loaded nothing (the load page left, or the game refused) lets the death go on
+    // as after a no; the loop would otherwise run the death again and take another life.
+    return loaded;
 }
 
 void RunPlayState() {
