@@ -137,6 +137,10 @@ void LevelStartSpin() {
         const int32_t fast = GetFastTics();
         StartupRotateBuffer(0);
         ScaleAndRotateBuffer(0, 2048, 0x4000, 2048, 26);
+        // The spin ends with the background tiled over the view; the frame presented next is
+        // this one, so it gets the first view back rather than a flash of bare background.
+        DrawRotatedScreen(iGLOBAL_SCREENWIDTH >> 1, iGLOBAL_SCREENHEIGHT >> 1, bufferofs, 0, 2048,
+                          0);
         ShutdownRotateBuffer();
         SetFastTics(fast);
     });
