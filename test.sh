@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Builds the game and runs its tests. With --all, also checks the formatting and runs the
-# tests again under AddressSanitizer and UBSan.
+# Builds the game and runs its tests. With --all, also checks the formatting, builds the game
+# for 32-bit x86 and runs its tests through qemu-i386 (with the checks that each build plays
+# the other's demos and loads its saved games), and runs the tests again under AddressSanitizer
+# and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-zorv_install_missing
 
 all=false
 [ "${1:-}" = "--all" ] && all=true
+if $all; then
+    zorv_install_missing "${zorv_i386_packages[@]}"
+else
+    zorv_install_missing
+fi
 
 jobs=$(nproc)
 
@@ -24,5 +30,6 @@ fi
 
 run_preset release
 if $all; then
+    run_preset i386
     run_preset sanitize
 fi

@@ -282,11 +282,14 @@ TEST_F(ZoneTest, MisuseIsFatal) {
 }
 
 TEST_F(ZoneTest, RunningOutOfRoomNamesTheZoneAndTheBlockSize) {
-    EXPECT_FATAL(Z_Malloc(ZONE_BUDGET, PU_STATIC, nullptr),
-                 "^Z_Malloc: failed on allocation of 9000048 bytes ");
+    // The size asked for and the block's header, whose size is the machine's.
+    constexpr int32_t header = sizeof(memblock_t);
+    EXPECT_FATAL(
+        Z_Malloc(ZONE_BUDGET, PU_STATIC, nullptr),
+        "^Z_Malloc: failed on allocation of " + std::to_string(ZONE_BUDGET + header) + " bytes ");
     EXPECT_FATAL(Z_LevelMalloc(levelzonesize, PU_STATIC, nullptr),
-                 "^Z_LevelMalloc: failed on allocation of " + std::to_string(levelzonesize + 48) +
-                     " bytes ");
+                 "^Z_LevelMalloc: failed on allocation of " +
+                     std::to_string(levelzonesize + header) + " bytes ");
 }
 
 TEST_F(ZoneTest, SafeAllocationBeforeTheZonesIsFatal) {

@@ -10,6 +10,7 @@
 #include "materials.h"
 #include "palette.h"
 #include "screen_art.h"
+#include "synth.h"
 
 namespace zorv::mkdata {
 namespace {
@@ -465,7 +466,7 @@ void DrawScene(Bitmap& b, Scene scene, std::string_view title, uint32_t seed) {
 Bitmap Paint(const Picture& p, const std::string& name) {
     Bitmap b(p.width, p.height);
     const std::string_view text = p.text;
-    const uint32_t seed = static_cast<uint32_t>(std::hash<std::string>{}(name)&0xFFFF);
+    const uint32_t seed = SeedOf(name) & 0xFFFF;
     switch (p.art) {
         case Art::kTopBar:
             DrawTopBar(b);
