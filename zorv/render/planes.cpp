@@ -101,6 +101,8 @@ void DrawSkyPost(byte* dest, const byte* src, int32_t height) {
 
 void DrawRow(int32_t count, byte* dest, const byte* picture, uint32_t f, uint32_t step) {
     const byte* const shades = shadingtable;
+    // Unrolled: in this short loop, counting is as much work as the pixel.
+#pragma GCC unroll 4
     for (int32_t i = 0; i < count; i++, f += step)
         dest[i] = shades[picture[((f >> 9) & 0x7F) * kFlatSize + (f >> 25)]];
 }

@@ -73,6 +73,8 @@ void R_DrawWallColumn(byte* column) {
                   static_cast<uint32_t>(dc_texturemid))
                  << 10;
     byte* dest = column + ylookup[yl];
+    // Unrolled: in this short loop, counting is as much work as the pixel.
+#pragma GCC unroll 4
     for (int32_t i = 0; i < count; i++) {
         *dest = shades[source[f >> 26]];
         dest += pitch;
