@@ -33,6 +33,7 @@
 #include "net/demos.h"
 #include "net/game_kind.h"
 #include "net/game_setup.h"
+#include "net/server.h"
 #include "platform/platform.h"
 #include "player/player_state.h"
 #include "render/frame.h"
@@ -356,6 +357,7 @@ void GameOver() {
 }
 
 void BattleDone() {
+    ServeLastPackets();
     ClearBorderFlash();
     StopWind();
     ShutdownClientControls();

@@ -61,7 +61,8 @@ void AddGameState(FieldList& out) {
 void AddPlayer(FieldList& out, int32_t i) {
     const playertype& p = PLAYERSTATE[i];
     out.Prefix("player[" + std::to_string(i) + "].");
-    out.Add("lives", p.lives);
+    // Lives are counted on each machine for its own player only.
+    if (!modemgame) out.Add("lives", p.lives);
     out.Add("health", p.health);
     out.Add("morveks", p.morveks);
     out.Add("ammo", p.ammo);
@@ -105,12 +106,14 @@ void AddActor(FieldList& out, int32_t i, const objtype& ob) {
     out.Add("tiley", ob.tiley);
     out.Add("angle", ob.angle);
     out.Add("yzangle", ob.yzangle);
-    out.Add("flags", ob.flags);
+    // Whether the view shows an actor, or ever did, is each screen's own.
+    out.Add("flags", ob.flags & ~(FL_VISIBLE | FL_EVERSEEN));
     out.Add("hitpoints", ob.hitpoints);
     out.Add("ticcount", ob.ticcount);
     out.Add("shapenum", ob.shapenum);
     out.Add("dir", ob.dir);
-    out.Add("speed", ob.speed);
+    // A player's speed is taken once a frame, for the view's bob only.
+    if (ob.obclass != playerobj) out.Add("speed", ob.speed);
     out.Add("momentumx", ob.momentumx);
     out.Add("momentumy", ob.momentumy);
     out.Add("momentumz", ob.momentumz);

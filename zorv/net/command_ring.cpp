@@ -375,7 +375,11 @@ void UpdateClientControls() {
         int32_t time = GetTicCount();
         if (modemgame && !networkgame && StateOf(0, oldpolltime) == cs_fixing)
             time = controlupdatetime - controldivisor;
-        while (controlupdatetime <= time) ProduceCommand();
+        // Never more than half a ring ahead of the world: a machine whose clock runs on while
+        // the world waits (a playing server under heavy loss) would overwrite the commands
+        // still to be served or sent again.
+        while (controlupdatetime <= time && controlupdatetime - oldpolltime < MAXCMDS / 2)
+            ProduceCommand();
         if (modemgame) {
             CheckForPacket();
             if (networkgame && IsServer && UpdateServer && !InProcessServer) ProcessServer();

@@ -16,6 +16,7 @@
 #include "net/game_kind.h"
 #include "net/game_setup.h"
 #include "net/packets.h"
+#include "net/server.h"
 #include "net/transport.h"
 #include "net/upcalls.h"
 #include "platform/platform.h"
@@ -444,6 +445,10 @@ int32_t SetupCheckForPacket() {
                 std::fflush(stdout);
                 EachInGame([&](int32_t p) { WritePacket(pkt, p); });
                 return SETUP_START;
+            case COM_REQUEST:
+                // A player that still misses the last packets of the game just ended.
+                ProcessPacket(pkt, src);
+                return SETUP_OTHER;
             default:
                 return SETUP_OTHER;
         }

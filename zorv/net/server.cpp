@@ -25,6 +25,15 @@ boolean restartgame;
 namespace {
 
 constexpr int32_t SERVERTIMEOUT = 11;
+// When the clients are asked again for the server packet of `timeoutfor`. A playing server
+// leaves ProcessServer while it waits, so the time-out runs on across its calls.
+int32_t servertimeout = 0;
+int32_t timeoutfor = -1;
+// After a battle: served until no request came for three seconds (the others ask again every
+// 11 tics), but never longer than thirty.
+constexpr int32_t LASTPACKETTICS = 105;
+constexpr int32_t LASTPACKETLIMIT = 1050;
+int32_t requestsanswered = 0;
 constexpr int32_t SYNCCHECKTIME = 140;
 constexpr int32_t SERVERSLOTEXTRA = 284;
 constexpr byte RESETSLOTFILL = 1;
@@ -284,6 +293,7 @@ void ResendServerPackets(int32_t time, int32_t dest, int32_t numpackets) {
 
 void ResendPacket(std::span<const byte> pkt, int32_t dest) {
     if (PeerGame() && PlayerStatus[dest] != player_ingame) return;
+    requestsanswered++;
     int32_t time = CommandTime(pkt);
     int32_t count = pkt[8];
     if (!IsServer) {
@@ -479,7 +489,10 @@ void ProcessServer() {
     int32_t entry = GetTicCount();
     if (entry < serverupdatetime) return;
     for (;;) {
-        int32_t timeout = GetTicCount() + SERVERTIMEOUT;
+        if (timeoutfor != serverupdatetime) {
+            servertimeout = GetTicCount() + SERVERTIMEOUT;
+            timeoutfor = serverupdatetime;
+        }
         bool ready;
         for (;;) {
             if (standalone) AbortCheck("GameServer aborted\n");
@@ -489,14 +502,14 @@ void ProcessServer() {
             CheckForPacket();
             if (!standalone && controlupdatestarted && !InUCC) UpdateClientControls();
             if (restartgame) return;
-            if (GetTicCount() > timeout) {
+            if (GetTicCount() > servertimeout) {
                 for (int32_t p = 0; p < numplayers; p++) {
                     if (PlayerStatus[p] != player_ingame) continue;
                     if (PlayingServer() && p == consoleplayer) continue;
                     if (StateOf(p + 1, serverupdatetime) != cs_ready)
                         RequestPacket(serverupdatetime, p, controldivisor);
                 }
-                timeout = GetTicCount() + SERVERTIMEOUT;
+                servertimeout = GetTicCount() + SERVERTIMEOUT;
             }
             if (ready) break;
             if (!standalone) return;
@@ -506,6 +519,18 @@ void ProcessServer() {
         if (restartgame) return;
         SendFullServerPacket();
         if (entry < serverupdatetime) return;
+    }
+}
+
+void ServeLastPackets() {
+    if (!modemgame || standalone || (networkgame && !IsServer)) return;
+    const int32_t start = GetTicCount();
+    int32_t quiet = start;
+    while (GetTicCount() - quiet < LASTPACKETTICS && GetTicCount() - start < LASTPACKETLIMIT) {
+        const int32_t before = requestsanswered;
+        CheckForPacket();
+        if (requestsanswered != before) quiet = GetTicCount();
+        platform::Sleep(1);
     }
 }
 

@@ -37,6 +37,11 @@ void ProcessSyncCheckPacket(std::span<const byte> pkt, int32_t src);
 // Sends this machine's values of the last sync check as a command of its own.
 void SendSyncCheckPacket();
 
+// At the end of a battle: the machines that others still depend on (a playing server, either
+// peer) go on answering requests until none has come for a while, so that a machine that
+// missed the last packets can finish the battle too.
+void ServeLastPackets();
+
 // A relay server's whole life.
 [[noreturn]] void ServerLoop();
 // Once a frame: a client's clock slews toward the server's.
