@@ -415,8 +415,20 @@ void Play(const fs::path& root, bool relay) {
         players.push_back(Start(root / ("player" + std::to_string(p)),
                                 Words({"net", "connect", "127.0.0.1", "port", port}, true),
                                 PlayerScript(p, p == 0), true));
-        // The first to join takes the lowest free number.
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        // The first to join takes the lowest free number: each waits for the one before.
+        const std::string joined = "Player " + std::to_string(p) + " joined";
+        for (int32_t tries = 0; Log(server).find(joined) == std::string::npos; tries++) {
+            if (tries == 300) {
+                ADD_FAILURE() << "no " << joined << "\n" << Log(server);
+                if (relay) players.push_back(server);
+                for (const Process& started : players) {
+                    kill(started.pid, SIGKILL);
+                    waitpid(started.pid, nullptr, 0);
+                }
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     }
 
     std::vector<std::string> seen;
