@@ -165,6 +165,9 @@ bool ToggleFullScreen() {
 void SetColors(const Rgb colors[256]) {
     if (video.screen.bytes.empty()) return;
     for (int i = 0; i < 256; i++) video.colors[i] = colors[i];
+    // An 8-bit display shows a new palette at once, on the frame already shown: a fade-in
+    // after the last present brings that frame up.
+    for (int i = 0; i < 256; i++) video.frame.colors[i] = colors[i];
 }
 
 void GetColors(Rgb colors[256]) {
