@@ -136,14 +136,12 @@ TEST_F(DataSetTest, DoorsShowARawPictureThenEightFullWidthMaskedOnes) {
 }
 
 TEST_F(DataSetTest, MaskedWallsHaveTheirPiecesAndShootablePanesTheirShatterPictures) {
-    // Bottom pictures are drawn translucent; the storeys above are plain column pictures.
+    // Every piece, the storeys above the bottom included, is drawn by the translucent scaler,
+    // so each is a picture with the translucent header.
     for (const char* name :
-         {"PEEPMASK", "DOGMASK", "EXITARCH", "EXITARCA", "ENTRARCH", "RAILING"}) {
+         {"PEEPMASK", "DOGMASK", "EXITARCH", "EXITARCA", "ENTRARCH", "RAILING", "ABOVEM4",
+          "ABOVEM4A", "ABOVEM9", "ABOVEM5", "ABOVEM5A", "ABOVEM5B", "ABOVEM5C"}) {
         EXPECT_EQ(PatchFault(Bytes(Lump(name)), true), std::nullopt) << name;
-    }
-    for (const char* name :
-         {"ABOVEM4", "ABOVEM4A", "ABOVEM9", "ABOVEM5", "ABOVEM5A", "ABOVEM5B", "ABOVEM5C"}) {
-        EXPECT_EQ(PatchFault(Bytes(Lump(name)), false), std::nullopt) << name;
     }
     for (const char* name :
          {"MULTI1", "MULTI2", "MULTI3", "MASKED1", "MASKED2", "MASKED3", "MASKED4"}) {
@@ -156,7 +154,7 @@ TEST_F(DataSetTest, MaskedWallsHaveTheirPiecesAndShootablePanesTheirShatterPictu
     const int high = Lump("HMSKSTRT");
     for (int k = 1; k <= 16; ++k) {
         const auto b = Bytes(high + k);
-        EXPECT_TRUE(!PatchFault(b, false) || !PatchFault(b, true)) << "HMSKSTRT +" << k;
+        EXPECT_EQ(PatchFault(b, true), std::nullopt) << "HMSKSTRT +" << k;
     }
 }
 

@@ -204,7 +204,6 @@ enum class MaskedShape : uint8_t {
 struct MaskedLook {
     const char* name;
     MaskedShape shape;
-    bool translucent;  // drawn as the bottom of a masked wall
     bool shatters;
     RampId ramp = R::kSteel;
     int variant = 0;
@@ -214,46 +213,46 @@ constexpr int kGlassLevel = 8;
 constexpr int kShatterSteps = 9;
 
 constexpr MaskedLook kMaskedBefore[] = {
-    {"PEEPMASK", MaskedShape::kPeephole, true, false, R::kGrey},
-    {"DOGMASK", MaskedShape::kDogHole, true, false, R::kBrick},
-    {"MULTI1", MaskedShape::kPaneLeft, true, true},
-    {"MULTI2", MaskedShape::kPaneMiddle, true, true},
-    {"MULTI3", MaskedShape::kPaneRight, true, true},
-    {"MASKED1", MaskedShape::kPane, true, true},
-    {"MASKED2", MaskedShape::kLeaded, true, true, R::kGrey},
-    {"MASKED3", MaskedShape::kGridPane, true, true},
-    {"MASKED4", MaskedShape::kWoodPane, true, true, R::kBrown},
-    {"EXITARCH", MaskedShape::kArch, true, false, R::kGrey, 1},
-    {"EXITARCA", MaskedShape::kArch, true, false, R::kGrey, 2},
-    {"ENTRARCH", MaskedShape::kArch, true, false, R::kTan, 0},
-    {"RAILING", MaskedShape::kRailing, true, false},
-    {"ABOVEM4", MaskedShape::kSolid, false, false, R::kSteel, 1},
-    {"ABOVEM4A", MaskedShape::kLattice, false, false},
-    {"ABOVEM9", MaskedShape::kSolid, false, false, R::kBrick},
-    {"ABOVEM5", MaskedShape::kSolid, false, false, R::kSteel, 1},
-    {"ABOVEM5A", MaskedShape::kLattice, false, false, R::kSteel, 1},
-    {"ABOVEM5B", MaskedShape::kLattice, false, false, R::kSteel, 2},
-    {"ABOVEM5C", MaskedShape::kLattice, false, false, R::kSteel, 3},
+    {"PEEPMASK", MaskedShape::kPeephole, false, R::kGrey},
+    {"DOGMASK", MaskedShape::kDogHole, false, R::kBrick},
+    {"MULTI1", MaskedShape::kPaneLeft, true},
+    {"MULTI2", MaskedShape::kPaneMiddle, true},
+    {"MULTI3", MaskedShape::kPaneRight, true},
+    {"MASKED1", MaskedShape::kPane, true},
+    {"MASKED2", MaskedShape::kLeaded, true, R::kGrey},
+    {"MASKED3", MaskedShape::kGridPane, true},
+    {"MASKED4", MaskedShape::kWoodPane, true, R::kBrown},
+    {"EXITARCH", MaskedShape::kArch, false, R::kGrey, 1},
+    {"EXITARCA", MaskedShape::kArch, false, R::kGrey, 2},
+    {"ENTRARCH", MaskedShape::kArch, false, R::kTan, 0},
+    {"RAILING", MaskedShape::kRailing, false},
+    {"ABOVEM4", MaskedShape::kSolid, false, R::kSteel, 1},
+    {"ABOVEM4A", MaskedShape::kLattice, false},
+    {"ABOVEM9", MaskedShape::kSolid, false, R::kBrick},
+    {"ABOVEM5", MaskedShape::kSolid, false, R::kSteel, 1},
+    {"ABOVEM5A", MaskedShape::kLattice, false, R::kSteel, 1},
+    {"ABOVEM5B", MaskedShape::kLattice, false, R::kSteel, 2},
+    {"ABOVEM5C", MaskedShape::kLattice, false, R::kSteel, 3},
 };
 
 // HMSKSTRT + 1 .. + 16: the high switch, then the platforms (wooden, and metal from + 15).
 constexpr MaskedLook kHighMasked[] = {
-    {"HSWBASE", MaskedShape::kSwitchBase, true, false},
-    {"HSWMID", MaskedShape::kLattice, false, false},
-    {"HSWOFF", MaskedShape::kSwitchTop, false, false, R::kRed, 0},
-    {"HSWON", MaskedShape::kSwitchTop, false, false, R::kGreen, 1},
-    {"PLATLEG1", MaskedShape::kStruts, true, false, R::kBrown},
-    {"PLATTOP1", MaskedShape::kSlabTop, false, false, R::kBrown},
-    {"PLATUND1", MaskedShape::kSlabUnder, false, false, R::kBrown},
-    {"PLATMID", MaskedShape::kStruts, false, false, R::kBrown},
-    {"PLATLEG2", MaskedShape::kSlabTop, true, false, R::kBrown},
-    {"PLATUND2", MaskedShape::kSlabUnder, true, false, R::kBrown},
-    {"PLATTOP2", MaskedShape::kSlabTop, false, false, R::kBrown, 1},
-    {"PLATUND3", MaskedShape::kSlabUnder, false, false, R::kBrown, 1},
-    {"PLATLEG3", MaskedShape::kStruts, true, false, R::kBrown, 1},
-    {"PLATUND4", MaskedShape::kSlabUnder, true, false, R::kBrown, 1},
-    {"PLATMET1", MaskedShape::kGrating, true, false},
-    {"PLATMET2", MaskedShape::kGrating, false, false, R::kSteel, 1},
+    {"HSWBASE", MaskedShape::kSwitchBase, false},
+    {"HSWMID", MaskedShape::kLattice, false},
+    {"HSWOFF", MaskedShape::kSwitchTop, false, R::kRed, 0},
+    {"HSWON", MaskedShape::kSwitchTop, false, R::kGreen, 1},
+    {"PLATLEG1", MaskedShape::kStruts, false, R::kBrown},
+    {"PLATTOP1", MaskedShape::kSlabTop, false, R::kBrown},
+    {"PLATUND1", MaskedShape::kSlabUnder, false, R::kBrown},
+    {"PLATMID", MaskedShape::kStruts, false, R::kBrown},
+    {"PLATLEG2", MaskedShape::kSlabTop, false, R::kBrown},
+    {"PLATUND2", MaskedShape::kSlabUnder, false, R::kBrown},
+    {"PLATTOP2", MaskedShape::kSlabTop, false, R::kBrown, 1},
+    {"PLATUND3", MaskedShape::kSlabUnder, false, R::kBrown, 1},
+    {"PLATLEG3", MaskedShape::kStruts, false, R::kBrown, 1},
+    {"PLATUND4", MaskedShape::kSlabUnder, false, R::kBrown, 1},
+    {"PLATMET1", MaskedShape::kGrating, false},
+    {"PLATMET2", MaskedShape::kGrating, false, R::kSteel, 1},
 };
 
 // A frame `border` texels wide round a glass pane; `sides` says which edges carry it.
@@ -502,8 +501,9 @@ Bitmap Shatter(const Bitmap& pane, int step) {
 
 void AddMasked(Archive& archive, const MaskedLook& look) {
     const Bitmap image = PaintMasked(look);
-    const std::optional<int16_t> level =
-        look.translucent ? std::optional<int16_t>(kGlassLevel) : std::nullopt;
+    // Every piece of a masked wall, the storeys above included, is drawn by the translucent
+    // scaler, so each carries the level its glass darkens by.
+    const std::optional<int16_t> level = kGlassLevel;
     archive.Add(look.name, EncodeFullPatch(image, {}, level));
     if (!look.shatters) return;
     const std::string stem = std::string(look.name).substr(0, 7);
