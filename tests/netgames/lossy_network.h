@@ -19,7 +19,7 @@ struct Faults {
     double lose = 0.2;
     double damage = 0.05;       // of those that arrive: one bit flipped, so the CRC fails
     double repeat = 0.05;       // of those that arrive: a second copy follows
-    int32_t maxdelayus = 4000;  // some three tics of the machines' clocks
+    int32_t maxdelayus = 2000;  // some three tics of the machines' clocks
 };
 
 // The machines' end of the network, inside a child. Frames are a 16-bit node (little endian)

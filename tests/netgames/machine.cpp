@@ -52,9 +52,9 @@
 namespace zorv::test {
 namespace {
 
-// The machines' clocks run twenty times as fast as a real one, all at the same rate, so that
+// The machines' clocks run forty times as fast as a real one, all at the same rate, so that
 // the machines and the network keep in step as real ones would.
-constexpr auto kRealMillisecond = std::chrono::microseconds(50);
+constexpr auto kRealMillisecond = std::chrono::microseconds(25);
 
 FILE* results = nullptr;
 

@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "state/game_state.h"
 
 namespace zorv::test {
 
 const char* DataDir() {
-    return std::getenv("ZORV_DATA");
+    const char* dir = std::getenv("ZORV_DATA");
+    if (dir == nullptr || !std::filesystem::exists(std::filesystem::path(dir) / "VESPRIN.WAD"))
+        return nullptr;
+    return dir;
 }
 
 NetworkGame MakeNetworkGame(const std::string& name, bool relay, int32_t players) {

@@ -25,7 +25,7 @@ struct NetworkGame {
 NetworkGame MakeNetworkGame(const std::string& name, bool relay, int32_t players);
 // Runs the machines through `faults` until every player has ended (or `seconds` passed).
 void Play(NetworkGame& game, Faults faults, uint32_t seed, int32_t seconds);
-// The data set the machines link, from ZORV_DATA; null without one.
+// The data set the machines link, from ZORV_DATA; null when it names none.
 const char* DataDir();
 
 }  // namespace zorv::test
