@@ -285,6 +285,24 @@ TEST_F(SavedGameTest, ADamagedSectionIsAClearError) {
     EXPECT_FATAL(GetSavedGameFileName(16, nullptr, "Load"), "Illegal Load game value=16");
 }
 
+// Loaded from the load page, the level keeps no actors of its own: an error in a section read
+// before the actors names no place of a player whose actor is gone.
+TEST_F(SavedGameTest, AnErrorBeforeTheActorsAreReadIsClear) {
+    gamestorage_t game = Header("damaged");
+    ASSERT_TRUE(SaveTheGame(5, &game));
+    std::vector<uint8_t> bytes = Read(Slot(5));
+    const std::string image(bytes.begin(), bytes.end());
+    const size_t statics = image.find("STATIC");
+    ASSERT_NE(statics, std::string::npos);
+    bytes[statics + 1] = 'X';
+    Reseal(bytes);
+    Write(Slot(5), bytes);
+    gamestorage_t loaded{};
+    loadedgame = true;
+    EXPECT_FATAL(LoadTheGame(5, &loaded), "Could not locate STATIC header");
+    loadedgame = false;
+}
+
 TEST_F(SavedGameTest, AFailedWriteKeepsTheEarlierSave) {
     gamestorage_t game = Header("earlier");
     ASSERT_TRUE(SaveTheGame(6, &game));

@@ -482,6 +482,8 @@ boolean LoadTheGame(int32_t slot, gamestorage_t* game) {
     gamestate.episode = header.episode;
     gamestate.mapon = header.area;
     FreeLevelMemory();
+    // The player's actor went with the level; the saved actors bring him back.
+    player = nullptr;
     gamestate.battlemode = battle_StandAloneGame;
     BATTLE_SetOptions(&BATTLE_Options[battle_StandAloneGame]);
     BATTLE_Init(battle_StandAloneGame, 1);
