@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle.h"
+#include "game/cheats.h"
 #include "gfx/resolution.h"
 #include "gfx/video.h"
 #include "host/host.h"
+#include "hud/chat.h"
 #include "input/keyboard.h"
 #include "net/game_kind.h"
 #include "player/player_state.h"
@@ -71,6 +74,21 @@ TEST_F(HotKeyTest, LockKeysReadAsHeldForTwoPolls) {
     EXPECT_NE(Keystate[sc_CapsLock], 0);
     PollKeyboard();
     EXPECT_EQ(Keystate[sc_CapsLock], 0);
+}
+
+TEST_F(HotKeyTest, CodeWordsAreReadOnlyOutsideBattleGames) {
+    for (const bool battle : {true, false}) {
+        BATTLEMODE = battle;
+        DebugOk = false;
+        for (const char* c = "qqtrickster"; *c != '\0'; c++) {
+            LetterQueue[LastLetter] = *c;
+            LastLetter = (LastLetter + 1) % 32;
+        }
+        PollKeyboard();
+        EXPECT_EQ(DebugOk, !battle) << battle;
+    }
+    BATTLEMODE = false;
+    DebugOk = false;
 }
 
 }  // namespace

@@ -399,7 +399,7 @@ void SetupWads() {
             std::printf("Missing WAD filename\n");
     }
     names.emplace_back("VESPRIN.WAD");
-    if (RemoteSounds.avail != 0) {
+    if (RemoteSounds.avail == 1) {
         std::string taunts = RemoteSounds.path;
         if (taunts.empty() || taunts.back() != '\\') taunts += '\\';
         names.push_back(taunts + RemoteSounds.file);

@@ -419,7 +419,8 @@ void PauseLoop() {
 
 void PollKeyboard() {
     if (demoplayback) IN_UpdateKeyboard();
-    if (!modemgame) {
+    // Code words belong to single-player play: a battle game has none, with one player too.
+    if (!BATTLEMODE) {
         CheckDebug();
         if (Keystate[sc_CapsLock] && DebugOk) DebugKeys();
     }
