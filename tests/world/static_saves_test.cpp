@@ -96,6 +96,42 @@ TEST_F(StaticsTest, ABodyIsSavedAndLoadedAgain) {
     EXPECT_FATAL(LoadStatics(out), "saved statics");
 }
 
+// A pedestal whose key was taken is an empty pedestal with the key's frames still counted.
+TEST_F(StaticsTest, AFixtureInItsEmptyFormLoadsWithTheFramesItHad) {
+    Build(kRoom);
+    SpawnStatic(2, 1, stat_pedgoldkey, -1);
+    statobj_t* pedestal = Statics()[0];
+    ASSERT_GT(pedestal->numanims, 1);
+    const byte frames = pedestal->numanims;
+    pedestal->itemnumber = stat_emptypedestal;
+    pedestal->shapenum = stats[stat_emptypedestal].picnum;
+    pedestal->flags = stats[stat_emptypedestal].flags;
+    std::vector<uint8_t> out;
+    SaveStatics(out);
+    InitStaticList();
+    LoadStatics(out);
+    ASSERT_EQ(Statics().size(), 1u);
+    EXPECT_EQ(Statics()[0]->itemnumber, stat_emptypedestal);
+    EXPECT_EQ(Statics()[0]->numanims, frames);
+}
+
+// Frames that would run past the last sprite are refused.
+TEST_F(StaticsTest, ASavedStaticWhoseFramesPassTheSpritesIsRefused) {
+    Build(kRoom);
+    int32_t last = 0;
+    for (int32_t kind = 0; kind < NUMSTATS; kind++)
+        if (stats[kind].picnum > stats[last].picnum) last = kind;
+    const int32_t room = kSpriteLumps - stats[last].picnum;
+    if (room > 255) GTEST_SKIP() << "every frame count of a byte stays among the sprites";
+    SpawnStatic(2, 1, static_cast<stat_t>(last), -1);
+    std::vector<uint8_t> out;
+    SaveStatics(out);
+    out[34] = static_cast<uint8_t>(room);
+    LoadStatics(out);
+    out[34] = static_cast<uint8_t>(room + 1);
+    EXPECT_FATAL(LoadStatics(out), "saved statics");
+}
+
 TEST_F(StaticsTest, ASavedStaticWithABadIndexIsRefused) {
     Build(kRoom);
     SpawnStatic(2, 1, stat_stool, -1);
@@ -110,7 +146,6 @@ TEST_F(StaticsTest, ASavedStaticWithABadIndexIsRefused) {
         {28, 0xFE, "saved statics"},      // below the bodies' -1
         {30, 48, "saved statics"},        // no such area
         {3, 0x80, "saved statics"},       // off the map
-        {34, 1, "saved statics"},         // frames a stool does not have
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bad = good;

@@ -1,4 +1,6 @@
 // The STATIC section of a saved game: one 40-byte little-endian record a static, in list order.
+#include <algorithm>
+
 #include "base/bytes.h"
 #include "base/errors.h"
 #include "base/zone.h"
@@ -86,8 +88,10 @@ void LoadStatics(std::span<const uint8_t> section) {
         in.Skip(1);
         stat->areanumber = in.Int16(0, NUMAREAS - 1);
         in.Int16();  // the saved position; the record's place decides
-        // Animation frames count on from the kind's first picture.
-        stat->numanims = in.UInt8(0, body ? 0 : stats[stat->itemnumber].numanims);
+        // Animation frames count on from the kind's first picture, and stay among the sprites.
+        // A fixture that changed into its empty form keeps the frames of what it was.
+        stat->numanims =
+            in.UInt8(0, body ? 0 : std::min(kSpriteLumps - stats[stat->itemnumber].picnum, 255));
         in.Skip(1);
         stat->linked_to = in.Int32();
         stat->whichstat = static_cast<int16_t>(statcount++);
