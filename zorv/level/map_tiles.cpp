@@ -4,6 +4,7 @@
 #include "base/wad.h"
 #include "level/precache.h"
 #include "level/setup.h"
+#include "render/planes.h"
 #include "world/animated_walls.h"
 #include "world/areas.h"
 #include "world/elevators.h"
@@ -148,11 +149,6 @@ AnimatedWallCode AnimatedWallOf(int32_t code) {
 
 constexpr byte kAnimatedEntryFlag = 8;  // the last animated screen's entry
 
-// The level has a sky when its ceiling icon names one.
-bool LevelHasSky() {
-    return MapSpot(1, 0, PLANE_WALLS) >= 234;
-}
-
 word NearestFloorCode(int x, int y) {
     const word own = MapSpot(x, y, PLANE_WALLS);
     if (IsFloorCode(own)) return own;
@@ -245,7 +241,7 @@ void SetupSwitches() {
 }
 
 void SetupWindows() {
-    const bool sky = LevelHasSky();
+    const bool sky = SkyExists();
     ForEachTile([sky](int x, int y) {
         word& info = MapSpot(x, y, PLANE_INFO);
         if (info != INFO_SKYWINDOW) return;

@@ -31,7 +31,7 @@ enum : int32_t {
     ICON_ARROW_LAST = 79,
     ICON_EXIT1 = 106,
     ICON_EXIT2 = 107,
-    ICON_PLAYERSTART = 19,   // .. 22: single-player starts facing north, east, south, west
+    ICON_PLAYERSTART = 19,   // .. 22: single-player starts facing east, north, west, south
     ICON_BATTLESTART = 274,  // .. 277, facing the same ways
     ICON_GASGRATE = 192,
 };
