@@ -138,6 +138,18 @@ TEST_F(SetupWadsTest, AResolutionOutsideTheThreeKeepsTheSetting) {
     EXPECT_GE(W_CheckNumForName("TAUNT1"), 0);
 }
 
+TEST_F(SetupWadsTest, TheSetupFilesNameTheTauntSetOnlyWhenTheyGaveExactlyOne) {
+    dir.WriteArchive("mine.zvs", {{"MINE1", {4, 5, 6}}});
+    for (const uint8_t avail : {1, 2}) {
+        RemoteSounds = {".", avail, "mine.zvs"};
+        CommandLine line({});
+        SetupWads();
+        EXPECT_EQ(W_CheckNumForName("MINE1") >= 0, avail == 1) << int{avail};
+        EXPECT_EQ(W_CheckNumForName("TAUNT1") >= 0, avail != 1) << int{avail};
+    }
+    RemoteSounds = {".", 0, "foo.foo"};
+}
+
 TEST_F(SetupWadsTest, ALevelFileNamedTwiceStaysAvailable) {
     const std::string level = "ZVL\x01 levels";
     dir.Write("mine.zvl", {reinterpret_cast<const uint8_t*>(level.data()), level.size()});
