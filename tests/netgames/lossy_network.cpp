@@ -23,8 +23,9 @@ int64_t Now() {
         .count();
 }
 
-// The set-up and clock packets pass unharmed: they are all sent before play and repeated only
-// a few times. Everything else is play.
+// The set-up and clock packets pass unharmed. The start of a game and of its clocks is sent
+// only twice, and a machine that lost both copies would wait for it for ever; everything
+// else is play, which asks again for whatever it misses.
 bool IsPlay(byte type) {
     switch (type) {
         case COM_SYNCTIME:
