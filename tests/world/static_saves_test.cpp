@@ -115,6 +115,17 @@ TEST_F(StaticsTest, AFixtureInItsEmptyFormLoadsWithTheFramesItHad) {
     EXPECT_EQ(Statics()[0]->numanims, frames);
 }
 
+// The pillar the boss heads for is a static of the list that a load replaces.
+TEST_F(StaticsTest, ALoadLeavesTheBossNoPillarOfTheOldList) {
+    Build(kRoom);
+    SpawnStatic(2, 1, stat_diridatouch, -1);
+    touchsprite = Statics()[0];
+    std::vector<uint8_t> out;
+    SaveStatics(out);
+    LoadStatics(out);
+    EXPECT_EQ(touchsprite, nullptr);
+}
+
 // Frames that would run past the last sprite are refused.
 TEST_F(StaticsTest, ASavedStaticWhoseFramesPassTheSpritesIsRefused) {
     Build(kRoom);

@@ -281,6 +281,7 @@ void InitStaticList() {
     std::memset(sprites, 0, sizeof sprites);
     BulletHoles.fill(nullptr);
     MISCVARS->BulletHoleNum = 0;
+    touchsprite = nullptr;  // the boss's pillar went with the old list
     statcount = 0;
     if (!loadedgame) {
         switches.fill(wall_t{});
