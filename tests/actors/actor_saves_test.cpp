@@ -133,6 +133,16 @@ TEST_F(ActorSaves, TheConsolePlayerComesFromTheFile) {
     EXPECT_EQ(player, objlist[1]);
 }
 
+// The robot boss turns through sixteen headings, past the eight ways and none of the others.
+TEST_F(ActorSaves, AHeadingOfSixteenLoadsAgain) {
+    world.SpawnPlayer(5, 2, test::kWest);
+    objtype* robot = world.SpawnActor(lowguardobj, 2, 1, &s_lowgrdstand);
+    robot->dir = static_cast<dirtype>(15);
+    const std::vector<uint8_t> data = Save();
+    LoadActors(data);
+    EXPECT_EQ(objlist[1]->dir, 15);
+}
+
 TEST_F(ActorSaves, ValuesOutOfRangeAreClearErrors) {
     world.SpawnPlayer(5, 2, test::kWest);
     world.SpawnActor(lowguardobj, 2, 1, &s_lowgrdstand);

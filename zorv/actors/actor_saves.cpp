@@ -16,6 +16,9 @@ std::vector<objtype*> objlist;
 
 namespace {
 
+// Most actors head one of eight ways or none; the robot boss turns through sixteen headings.
+constexpr int32_t kLastHeading = 15;
+
 constexpr int32_t kNoLink = -1;
 constexpr int32_t kStaticLink = 0x4000;
 constexpr int32_t kTileShift = 16;
@@ -128,7 +131,7 @@ PendingLinks LoadActor(ByteReader& in, objtype& ob, int32_t record) {
     ob.areanumber = in.UInt8(0, NUMAREAS - 1);
     ob.obclass = static_cast<classtype>(in.UInt8(0, NUMCLASSES - 1));
     ob.door_to_open = in.Int8(-1, doornum - 1);
-    ob.dir = static_cast<dirtype>(in.Int8(east, nodir));
+    ob.dir = static_cast<dirtype>(in.Int8(east, kLastHeading));
     if (ob.obclass == playerobj && (ob.dirchoosetime < 0 || ob.dirchoosetime >= numplayers))
         Error("The saved player actor %d names player %d of %d", record, ob.dirchoosetime,
               static_cast<int>(numplayers));
