@@ -278,6 +278,26 @@ TEST_F(HazardDamage, AFireJetBurnsOnlyOnItsDamageFrames) {
     EXPECT_EQ(Health(), 100);
 }
 
+// Players and the walking enemies are hurt; the rolling robot guard is not.
+TEST_F(HazardDamage, AFireJetBurnsWalkersButNotTheRobotGuard) {
+    objtype* guard = world.SpawnActor(lowguardobj, 4, 2, &s_lowgrdstand);
+    objtype* robot = world.SpawnActor(roboguardobj, 4, 2, &s_robogrdstand);
+    for (objtype* ob : {guard, robot}) {
+        ob->flags |= FL_SHOOTABLE;
+        ob->hitpoints = 100;
+        ob->x = pl->x;
+        ob->y = pl->y;
+        ob->z = pl->z;
+    }
+    objtype* jet = Place(firejetobj, 3, 2, &s_firejetup6);
+    jet->dir = nodir;
+    EndOfFrame(jet, &s_firejetup6);
+    HazardPathThink(jet);
+    EXPECT_EQ(Health(), 94);
+    EXPECT_LT(guard->hitpoints, 100);
+    EXPECT_EQ(robot->hitpoints, 100);
+}
+
 TEST_F(HazardDamage, TheAsbestosSuitSparesFromFireButNotFromBlades) {
     pl->flags |= FL_ASBESTOS;
     objtype* jet = Place(firejetobj, 3, 2, &s_firejetup6);

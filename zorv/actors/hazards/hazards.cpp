@@ -85,7 +85,7 @@ void HurtAreaVictims(objtype* hazard) {
     for (objtype* victim = firstareaactor[hazard->areanumber]; victim != nullptr;) {
         // Read the link first: a victim may leave the area.
         objtype* next = victim->nextinarea;
-        if (victim != hazard && victim->obclass <= roboguardobj && (victim->flags & FL_SHOOTABLE) &&
+        if (victim != hazard && victim->obclass <= dfiremonkobj && (victim->flags & FL_SHOOTABLE) &&
             !IsDying(victim) && !RidesRobot(victim) &&
             WithinBox(victim, hazard, JET_BLADE_REACH, JET_BLADE_HEIGHT) &&
             !SparedByHazard(victim, hazard))
