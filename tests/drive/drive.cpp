@@ -81,22 +81,13 @@ private:
             case Step::Kind::release:
                 host::PushKey(step.number, false);
                 break;
-            case Step::Kind::mouse: {
-                platform::Event motion;
-                motion.type = platform::EventType::MouseMotion;
-                motion.dx = step.number;
-                motion.dy = step.second;
-                host::PushEvent(motion);
+            case Step::Kind::mouse:
+                host::PushMouseMotion(step.number, step.second);
                 break;
-            }
-            case Step::Kind::button: {
+            case Step::Kind::button:
                 buttons = step.second ? buttons | step.number : buttons & ~step.number;
                 host::SetMouseButtons(static_cast<unsigned>(buttons));
-                platform::Event press;
-                press.type = platform::EventType::MouseButton;
-                host::PushEvent(press);
                 break;
-            }
             case Step::Kind::shot:
                 if (!host::SavePpm(host::LastFrame(), step.text))
                     std::fprintf(stderr, "zorv_drive: line %d: cannot save %s\n", step.line,

@@ -112,22 +112,13 @@ bool RandomPlay::Steer() {
                 is = down;
                 break;
             }
-            case Input::Kind::motion: {
-                platform::Event motion;
-                motion.type = platform::EventType::MouseMotion;
-                motion.dx = input.a;
-                motion.dy = input.b;
-                host::PushEvent(motion);
+            case Input::Kind::motion:
+                host::PushMouseMotion(input.a, input.b);
                 break;
-            }
-            case Input::Kind::button: {
+            case Input::Kind::button:
                 buttons = input.a;
                 host::SetMouseButtons(static_cast<unsigned>(buttons));
-                platform::Event press;
-                press.type = platform::EventType::MouseButton;
-                host::PushEvent(press);
                 break;
-            }
             case Input::Kind::wait:
                 due = now + Milliseconds(input.a);
                 break;

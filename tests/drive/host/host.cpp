@@ -77,6 +77,14 @@ void PushKey(int key, bool down, unsigned mods) {
     PushEvent(event);
 }
 
+void PushMouseMotion(int dx, int dy) {
+    platform::Event event;
+    event.type = platform::EventType::MouseMotion;
+    event.dx = dx;
+    event.dy = dy;
+    PushEvent(event);
+}
+
 // The buttons change at once, as the hardware's do; the event that tells of it waits in the
 // queue like any other.
 void SetMouseButtons(unsigned mask) {

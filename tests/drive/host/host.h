@@ -30,6 +30,7 @@ uint64_t SleptMilliseconds();
 
 void PushEvent(const platform::Event& event);
 void PushKey(int key, bool down, unsigned mods = 0);
+void PushMouseMotion(int dx, int dy);
 void SetMouseButtons(unsigned mask);
 size_t PendingEvents();
 
