@@ -1,5 +1,5 @@
 # Plays one drive script: cmake -DDRIVE=<zorv_drive> -DSCRIPT=<file> -DDATA=<dir> -DWORK=<dir>
-#     -P run_script.cmake
+#     [-DLIMIT=<seconds the run may take, 100 when not given>] -P run_script.cmake
 # The game runs in a fresh WORK directory that links the data files. Comment lines of the
 # script say what the run needs and shows:
 #     # switches: NOW WINDOW          the game's command line
@@ -8,6 +8,9 @@
 #     # expect-file: name             the run leaves this file in its directory
 #     # expect-change: word             the output's lines that begin with the word differ
 #     # expect-differ: a b              the run leaves two files that differ
+if(NOT DEFINED LIMIT)
+    set(LIMIT 100)
+endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 foreach(name VESPRIN.WAD VESPRIN.ZVL VESPRIN.ZVC REMOTE1.ZVS DEMO1_3.DMO)
@@ -49,7 +52,7 @@ endforeach()
 execute_process(COMMAND ${DRIVE} ${SCRIPT} ${switches}
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
-                TIMEOUT 100)
+                TIMEOUT ${LIMIT})
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "zorv_drive ended with ${status}\n${output}\n${errors}")
 endif()
