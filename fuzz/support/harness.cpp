@@ -76,6 +76,10 @@ void Start(World world, void (*writeseeds)(const std::string& folder)) {
         std::exit(1);
     }
     workdir = folder;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(workdir, ignored);
+    });
     std::snprintf(VelmarPath, sizeof VelmarPath, "%s/", folder);
 
     if (world == World::StandInGame) {
