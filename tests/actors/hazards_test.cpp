@@ -59,6 +59,15 @@ TEST_F(Hazards, ASpearNeverBlocksThePlayerStandingInItAndBlocksOthersOnlyWhenOut
     NewState(spear, &s_spearup2);
     T_Spears(spear);
     EXPECT_FALSE(spear->flags & FL_BLOCKING) << "out, with the player standing in it";
+
+    // The reach includes its edges.
+    pl->x = spear->x + 0x5000;
+    pl->z = spear->z - 20;
+    T_Spears(spear);
+    EXPECT_FALSE(spear->flags & FL_BLOCKING) << "at the edge of the spear";
+    pl->x = spear->x + 0x5001;
+    T_Spears(spear);
+    EXPECT_TRUE(spear->flags & FL_BLOCKING) << "just past it";
 }
 
 TEST_F(Hazards, AFloorColumnCarriesThePlayerUpAndDown) {

@@ -159,7 +159,7 @@ void T_CrushDown(objtype* ob) {
     ColumnTop(*ob) = ob->z;
     for (int32_t i = 0; i < numplayers; i++) {
         objtype* pl = PLAYER[i];
-        if (pl == nullptr || !NearerThan(pl, ob, CEILING_COLUMN_REACH, CEILING_COLUMN_HEIGHT))
+        if (pl == nullptr || !WithinBox(pl, ob, CEILING_COLUMN_REACH, CEILING_COLUMN_HEIGHT))
             continue;
         ob->flags &= ~FL_BLOCKING;
         if (FrameHas(ob, SF_DAMAGE) && FrameEnds(ob)) {

@@ -93,7 +93,7 @@ void T_Spears(objtype* ob) {
     for (int32_t i = 0; i < numplayers; i++) {
         objtype* pl = PLAYER[i];
         if (pl == nullptr || IsDying(pl)) continue;
-        if (NearerThan(pl, ob, SPEAR_REACH, SPEAR_HEIGHT)) {
+        if (WithinBox(pl, ob, SPEAR_REACH, SPEAR_HEIGHT)) {
             // Never block a player standing in the spear.
             ob->flags &= ~FL_BLOCKING;
             if (FrameHas(ob, SF_DAMAGE) && FrameEnds(ob)) {
