@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/hazards/devices.h"
 #include "actors/hazards/hazards.h"
 #include "actors/state_driver.h"
@@ -214,6 +216,28 @@ TEST_F(Hazards, ADiskWithSomeoneUnderItStopsFollowingItsMaster) {
     EXPECT_EQ(disk->z, master->z);
     EXPECT_EQ(disk->momentumz, master->momentumz);
     EXPECT_EQ(disk->temp3, 1);
+}
+
+// The lift rises to its top, rests, goes down to its bottom, rests and rises again.
+TEST_F(Hazards, TheMasterDiskGoesUpAndDownForEver) {
+    objtype* master = Place(diskobj, 6, 2, &s_diskmaster);
+    master->temp1 = 1;
+    master->temp2 = nominalheight - 20;
+    master->momentumz = -0x40000;
+    int32_t top = nominalheight, bottom = nominalheight, turns = 0;
+    int32_t lastmomz = master->momentumz;
+    for (int32_t tic = 0; tic < 600; tic++) {
+        T_ElevDisk(master);
+        top = std::min(top, master->z);
+        bottom = std::max(bottom, master->z);
+        if (master->momentumz != 0 && lastmomz != 0 && master->momentumz != lastmomz) turns++;
+        if (master->momentumz != 0) lastmomz = master->momentumz;
+    }
+    EXPECT_GE(top, nominalheight - 20);
+    EXPECT_LE(top, nominalheight - 16);
+    EXPECT_LE(bottom, nominalheight + 43);
+    EXPECT_GE(bottom, nominalheight + 40);
+    EXPECT_GE(turns, 3) << "the lift stopped after a pause";
 }
 
 TEST_F(Hazards, TheNearerOfTwoWindsSetsTheVolume) {
