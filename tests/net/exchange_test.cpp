@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "host/host.h"
 #include "input/clock.h"
 #include "net/commands.h"
 #include "net/game_kind.h"
@@ -10,6 +11,7 @@
 #include "net/packets.h"
 #include "net/server.h"
 #include "net/transport.h"
+#include "state/play_state.h"
 #include "support/fatal.h"
 
 namespace zorv {
@@ -273,6 +275,33 @@ TEST_F(Exchange, PeersSendEachOtherTheirCommands) {
     out = net.Take();
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].node, 0);
+}
+
+// The pause loop moves on to the next tic once this returns, so a tic whose command from the
+// other side is late must be waited for, or the two sides would part ways.
+TEST_F(Exchange, WhilePausedAPeerWaitsForTheOthersCommand) {
+    Start(true, 1, 2);
+    networkgame = false;
+    block.gametype = 0;
+    block.consoleplayer = 1;
+    ShutdownGameCommands();
+    InitializeGameCommands();
+    (*CommandState[0]).fill(cs_notarrived);
+    AddClientPacket(Short(COM_DELTANULL, kStart), 1);  // this side's own command went out
+    controlupdatetime = kStart + 1;
+    oldpolltime = nextupdatetime = kStart;
+    ISR_SetTime(kStart);
+    GamePaused = true;
+    RefreshPause = true;
+    int32_t sleeps = 0;
+    host::OnSleep([&] {
+        if (sleeps++ == 0) net.Deliver(0, Short(COM_UNPAUSE, kStart));
+    });
+    CheckUnPause();
+    host::OnSleep(nullptr);
+    EXPECT_GT(sleeps, 0);
+    EXPECT_FALSE(GamePaused);
+    GamePaused = false;
 }
 
 TEST_F(Exchange, AProtocolFaultOfTheServerStaysFatal) {

@@ -246,6 +246,24 @@ void WriteSpecial(byte type) {
     PrepareLocalPacket();
 }
 
+// Waits until this machine has every command of oldpolltime, asking again for a lost one.
+// Without production running, or from inside it, there is nothing to wait with: false.
+bool WaitForCurrentCommands() {
+    const int32_t every = networkgame ? NETWORKREQUESTTICS : PEERREQUESTTICS;
+    int32_t nextrequest = GetTicCount() + every;
+    while (StateOf(0, oldpolltime) != cs_ready) {
+        if (!controlupdatestarted || InUCC) return false;
+        UpdateClientControls();
+        if (StateOf(0, oldpolltime) == cs_ready) break;
+        if (!IsServer && modemgame && GetTicCount() >= nextrequest) {
+            RequestPacket(oldpolltime, server, controldivisor);
+            nextrequest = GetTicCount() + every;
+        }
+        platform::Sleep(POLL_MILLISECONDS);
+    }
+    return true;
+}
+
 }  // namespace
 
 int32_t GamePacketSize() {
@@ -498,18 +516,7 @@ void ControlPlayerObj(objtype* ob) {
     if (oldpolltime == nextupdatetime) {
         if (p == numplayers - 1) nextupdatetime += controldivisor;
         if (PlayerStatus[p] != player_ingame) return;
-        int32_t every = networkgame ? NETWORKREQUESTTICS : PEERREQUESTTICS;
-        int32_t nextrequest = GetTicCount() + every;
-        while (StateOf(0, oldpolltime) != cs_ready) {
-            if (!controlupdatestarted || InUCC) break;
-            UpdateClientControls();
-            if (StateOf(0, oldpolltime) == cs_ready) break;
-            if (!IsServer && modemgame && GetTicCount() >= nextrequest) {
-                RequestPacket(oldpolltime, server, controldivisor);
-                nextrequest = GetTicCount() + every;
-            }
-            platform::Sleep(POLL_MILLISECONDS);
-        }
+        WaitForCurrentCommands();
         ProcessPlayerCommand(p);
     }
     if (ob->flags & FL_DYING) return;
@@ -530,11 +537,7 @@ void ControlPlayerObj(objtype* ob) {
 
 void CheckUnPause() {
     if (oldpolltime == nextupdatetime) nextupdatetime += controldivisor;
-    if (StateOf(0, oldpolltime) != cs_ready) {
-        if (!controlupdatestarted || InUCC) return;
-        UpdateClientControls();
-        if (StateOf(0, oldpolltime) != cs_ready) return;
-    }
+    if (!WaitForCurrentCommands()) return;
     for (int32_t p = 0; p < numplayers; p++)
         if (PlayerStatus[p] == player_ingame) ProcessPlayerCommand(p);
 }
