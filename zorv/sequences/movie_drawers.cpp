@@ -13,9 +13,7 @@
 #include "sequences/movies.h"
 
 namespace zorv {
-namespace {
 
-// A background lump must hold its whole picture; checked once where it is cached.
 const lpic_t* CacheBackground(int32_t lump) {
     const int32_t length = W_LumpLength(lump);
     if (length < LPICHEADERSIZE) Error("Picture %s is too short\n", W_GetNameForNum(lump));
@@ -26,6 +24,8 @@ const lpic_t* CacheBackground(int32_t lump) {
               pic->height);
     return pic;
 }
+
+namespace {
 
 // The picture column at screen column i, wrapped once either side.
 int32_t WrappedColumn(int32_t offset, int32_t i, int32_t width) {

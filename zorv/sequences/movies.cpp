@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -70,28 +71,25 @@ struct paletteevent {
     char name[NAMELENGTH];
 };
 
-// One effect record of any kind; the kind says which part is in use.
-struct Effect {
-    backevent back{};
-    std::vector<byte> joined;  // the two pictures of a joined background
-    spriteevent sprite{};
-    flicevent flic{};
-    paletteevent pal{};
-};
-
+// The effect record of an event or actor is one of the records above; its kind says which,
+// and the kinds from fadeout on have none.
 struct eventtype {
     int32_t time;
     enum_eventtype effecttype;
-    Effect effect;
+    void* effect;
+    eventtype* next;
+    eventtype* prev;
 };
 struct actortype {
     enum_eventtype effecttype;
-    Effect effect;
-    bool alive = true;
+    void* effect;
+    actortype* next;
+    actortype* prev;
 };
 
-std::vector<eventtype> events;  // script order
-std::vector<actortype> actors;  // spawn order
+eventtype *firstevent = nullptr, *lastevent = nullptr;                    // script order
+actortype *firstcinematicactor = nullptr, *lastcinematicactor = nullptr;  // spawn order
+// Records made since the list was started; never lowered while it runs.
 int32_t numevents = 0, numcinematicactors = 0;
 boolean eventsystemstarted = false, cinematicactorsystemstarted = false;
 int32_t cinematictime = 0, cinematictictime = 0, cinematictics = 0;
@@ -101,6 +99,32 @@ std::vector<char> scripttext;
 // Film-column drawer state.
 int32_t cin_yl, cin_yh, cin_ycenter, cin_iscale, cin_invscale, cin_texturemid, cin_sprtopoffset;
 const byte* cin_source;
+
+// A zeroed record of the main zone.
+template <typename T>
+T* NewRecord() {
+    return new (SafeMalloc(sizeof(T))) T{};
+}
+
+backevent& Back(void* effect) {
+    return *static_cast<backevent*>(effect);
+}
+spriteevent& Sprite(void* effect) {
+    return *static_cast<spriteevent*>(effect);
+}
+flicevent& Flic(void* effect) {
+    return *static_cast<flicevent*>(effect);
+}
+paletteevent& Palette(void* effect) {
+    return *static_cast<paletteevent*>(effect);
+}
+
+// A joined background also owns its picture.
+void FreeCinematicEffect(enum_eventtype type, void* effect) {
+    if (effect == nullptr) return;
+    if (type == background_multi) SafeFree(Back(effect).data);
+    SafeFree(effect);
+}
 
 void CopyName(char (&dest)[NAMELENGTH], const char* text) {
     if (std::strlen(text) >= NAMELENGTH)
@@ -210,73 +234,144 @@ enum_eventtype GetEventType() {
     Error("GetEventType: Illegal Token %s\n", token);
 }
 
+// Both lists link their records through next and prev between a head and a tail.
+template <typename T>
+void LinkAtEnd(T*& first, T*& last, T* node) {
+    node->next = nullptr;
+    node->prev = last;
+    if (last != nullptr)
+        last->next = node;
+    else
+        first = node;
+    last = node;
+}
+
+template <typename T>
+void Unlink(T*& first, T*& last, T* node) {
+    if (node->prev != nullptr)
+        node->prev->next = node->next;
+    else
+        first = node->next;
+    if (node->next != nullptr)
+        node->next->prev = node->prev;
+    else
+        last = node->prev;
+}
+
 void StartupEvents() {
     if (eventsystemstarted) return;
     eventsystemstarted = true;
-    events.clear();
+    firstevent = lastevent = nullptr;
     numevents = 0;
 }
 
+eventtype* GetNewEvent() {
+    if (++numevents > MAXCINEMATICEVENTS) Error("Too many Cinematic events\n");
+    return NewRecord<eventtype>();
+}
+
+// Appends the event.
+void AddEvent(eventtype* event) {
+    LinkAtEnd(firstevent, lastevent, event);
+}
+
+// Unlinks and frees the event record; its effect, if any, belongs to someone else by now.
+void DeleteEvent(eventtype* event) {
+    Unlink(firstevent, lastevent, event);
+    SafeFree(event);
+}
+
+// Events whose time never came still own their effects.
 void ShutdownEvents() {
-    events.clear();
+    while (firstevent != nullptr) {
+        FreeCinematicEffect(firstevent->effecttype, firstevent->effect);
+        DeleteEvent(firstevent);
+    }
     eventsystemstarted = false;
 }
 
 // A new event at the end of the list, with no effect yet.
-eventtype& CreateEvent(int32_t time, enum_eventtype type) {
-    events.push_back({time, type, {}});
-    return events.back();
+eventtype* CreateEvent(int32_t time, enum_eventtype type) {
+    eventtype* event = GetNewEvent();
+    event->time = time;
+    event->effecttype = type;
+    event->effect = nullptr;
+    AddEvent(event);
+    return event;
 }
 
 void StartupCinematicActors() {
     if (cinematicactorsystemstarted) return;
     cinematicactorsystemstarted = true;
-    actors.clear();
+    firstcinematicactor = lastcinematicactor = nullptr;
     numcinematicactors = 0;
 }
 
+actortype* GetNewCinematicActor() {
+    if (++numcinematicactors > MAXCINEMATICACTORS) Error("Too many Cinematic actors\n");
+    return NewRecord<actortype>();
+}
+
+// Appends the actor.
+void AddCinematicActor(actortype* actor) {
+    LinkAtEnd(firstcinematicactor, lastcinematicactor, actor);
+}
+
+// Unlinks the actor and frees it with its effect.
+void DeleteCinematicActor(actortype* actor) {
+    Unlink(firstcinematicactor, lastcinematicactor, actor);
+    FreeCinematicEffect(actor->effecttype, actor->effect);
+    SafeFree(actor);
+}
+
 void ShutdownCinematicActors() {
-    actors.clear();
+    while (firstcinematicactor != nullptr) DeleteCinematicActor(firstcinematicactor);
     cinematicactorsystemstarted = false;
 }
 
 // The actor takes the effect over.
-actortype& SpawnCinematicActor(enum_eventtype type, Effect&& effect) {
-    if (++numcinematicactors > MAXCINEMATICACTORS) Error("Too many Cinematic actors\n");
-    actors.push_back({type, std::move(effect)});
-    return actors.back();
+actortype* SpawnCinematicActor(enum_eventtype type, void* effect) {
+    actortype* actor = GetNewCinematicActor();
+    actor->effecttype = type;
+    actor->effect = effect;
+    AddCinematicActor(actor);
+    return actor;
 }
 
-backevent SpawnCinematicBack(const char* name, int32_t duration, int32_t width, int32_t startx,
-                             int32_t endx, int32_t yoffset) {
-    backevent back{};
-    std::strcpy(back.name, name);
-    back.duration = duration;
-    back.backdropwidth = width;
-    back.currentoffset = startx * 65536;
-    back.dx = Step(startx, endx, duration);
-    back.yoffset = yoffset;
+backevent* SpawnCinematicBack(const char* name, int32_t duration, int32_t width, int32_t startx,
+                              int32_t endx, int32_t yoffset) {
+    backevent* back = NewRecord<backevent>();
+    std::strcpy(back->name, name);
+    back->duration = duration;
+    back->backdropwidth = width;
+    back->currentoffset = startx * 65536;
+    back->dx = Step(startx, endx, duration);
+    back->yoffset = yoffset;
     return back;
 }
 
 // Two pictures of one height joined side by side: the columns of the first, then the second's.
-Effect SpawnCinematicMultiBack(const char* name1, const char* name2, int32_t duration,
-                               int32_t startx, int32_t endx, int32_t yoffset) {
-    const lpic_t* a = W_CacheLumpName<const lpic_t>(name1, PU_CACHE, Cvt_lpic_t, 1);
+backevent* SpawnCinematicMultiBack(const char* name1, const char* name2, int32_t duration,
+                                   int32_t startx, int32_t endx, int32_t yoffset) {
+    const int32_t lump1 = W_GetNumForName(name1), lump2 = W_GetNumForName(name2);
+    const lpic_t* a = CacheBackground(lump1);
     const int32_t wa = a->width, ha = a->height;
-    const std::vector<byte> first(a->data, a->data + size_t(wa) * ha);
-    const lpic_t* b = W_CacheLumpName<const lpic_t>(name2, PU_CACHE, Cvt_lpic_t, 1);
+    const lpic_t* b = CacheBackground(lump2);
+    const int32_t wb = b->width;
     if (b->height != ha)
         Error(
             "SpawnCinematicMultiBack: heights are not the same\n                         "
             "name1=%s name2=%s\n",
             name1, name2);
-    Effect effect;
-    effect.joined = first;
-    effect.joined.insert(effect.joined.end(), b->data, b->data + size_t(b->width) * b->height);
-    effect.back = SpawnCinematicBack(name1, duration, wa + b->width, startx, endx, yoffset);
-    effect.back.height = ha;
-    return effect;
+    // Each allocation may purge the cached pictures, so each is cached again before its copy.
+    const size_t first = size_t(wa) * ha, second = size_t(wb) * ha;
+    byte* joined = static_cast<byte*>(SafeMalloc(int32_t(first + second)));
+    std::memcpy(joined, CacheBackground(lump1)->data, first);
+    std::memcpy(joined + first, CacheBackground(lump2)->data, second);
+    backevent* back = SpawnCinematicBack(name1, duration, wa + wb, startx, endx, yoffset);
+    back->height = ha;
+    back->data = joined;
+    return back;
 }
 
 void ParseBack(eventtype& ev) {
@@ -303,25 +398,25 @@ void ParseBack(eventtype& ev) {
     }
     const bool patch = k == backdrop_scrolling || k == backdrop_noscrolling;
     const int32_t width = LumpWord(name1, patch ? 1 : 0);
-    ev.effect.back = SpawnCinematicBack(name1, duration, width, startx, endx, yoffset);
+    ev.effect = SpawnCinematicBack(name1, duration, width, startx, endx, yoffset);
 }
 
-spriteevent SpawnCinematicSprite(const char* name, int32_t duration, int32_t numframes,
-                                 int32_t framedelay, int32_t x, int32_t y, int32_t scale,
-                                 int32_t endx, int32_t endy, int32_t endscale) {
+spriteevent* SpawnCinematicSprite(const char* name, int32_t duration, int32_t numframes,
+                                  int32_t framedelay, int32_t x, int32_t y, int32_t scale,
+                                  int32_t endx, int32_t endy, int32_t endscale) {
     CachePatch(W_GetNumForName(name), PU_CACHE);
-    spriteevent s{};
-    std::strcpy(s.name, name);
-    s.duration = duration;
-    s.numframes = numframes;
-    s.frame = 0;
-    s.frametime = s.framedelay = framedelay;
-    s.x = x * 65536;
-    s.y = y * 65536;
-    s.scale = scale * 65536;
-    s.dx = Step(x, endx, duration);
-    s.dy = Step(y, endy, duration);
-    s.dscale = Step(scale, endscale, duration);
+    spriteevent* s = NewRecord<spriteevent>();
+    std::strcpy(s->name, name);
+    s->duration = duration;
+    s->numframes = numframes;
+    s->frame = 0;
+    s->frametime = s->framedelay = framedelay;
+    s->x = x * 65536;
+    s->y = y * 65536;
+    s->scale = scale * 65536;
+    s->dx = Step(x, endx, duration);
+    s->dy = Step(y, endy, duration);
+    s->dscale = Step(scale, endscale, duration);
     return s;
 }
 
@@ -337,21 +432,21 @@ void ParseSprite(eventtype& ev) {
     NeedDuration(duration, name);
     if (numframes <= 0) Error("Cinematic sprite %s has %d frames\n", name, numframes);
     if (framedelay <= 0) Error("Cinematic sprite %s has a frame delay of %d\n", name, framedelay);
-    ev.effect.sprite = SpawnCinematicSprite(name, duration, numframes, framedelay, x, y, scale,
-                                            endx, endy, endscale);
+    ev.effect = SpawnCinematicSprite(name, duration, numframes, framedelay, x, y, scale, endx, endy,
+                                     endscale);
 }
 
-flicevent SpawnCinematicFlic(const char* name, boolean loop, boolean usefile) {
-    flicevent f{};
-    std::strcpy(f.name, name);
-    f.loop = loop;
-    f.usefile = usefile;
+flicevent* SpawnCinematicFlic(const char* name, boolean loop, boolean usefile) {
+    flicevent* f = NewRecord<flicevent>();
+    std::strcpy(f->name, name);
+    f->loop = loop;
+    f->usefile = usefile;
     return f;
 }
 
-paletteevent SpawnCinematicPalette(const char* name) {
-    paletteevent p{};
-    std::strcpy(p.name, name);
+paletteevent* SpawnCinematicPalette(const char* name) {
+    paletteevent* p = NewRecord<paletteevent>();
+    std::strcpy(p->name, name);
     return p;
 }
 
@@ -359,7 +454,7 @@ void ParsePalette(eventtype& ev) {
     GetToken(false);
     char name[NAMELENGTH];
     CopyName(name, token);
-    ev.effect.pal = SpawnCinematicPalette(name);
+    ev.effect = SpawnCinematicPalette(name);
 }
 
 void ParseFlic(eventtype& ev) {
@@ -381,13 +476,12 @@ void ParseFlic(eventtype& ev) {
         usefile = false;
     else
         Error("ParseFlic: Illegal or missing flic use token %s\n", token);
-    ev.effect.flic = SpawnCinematicFlic(name, loop, usefile);
+    ev.effect = SpawnCinematicFlic(name, loop, usefile);
 }
 
 void ParseEvent(int32_t time) {
     const enum_eventtype kind = GetEventType();
-    if (++numevents > MAXCINEMATICEVENTS) Error("Too many Cinematic events\n");
-    eventtype& ev = CreateEvent(time, kind);
+    eventtype& ev = *CreateEvent(time, kind);
     switch (kind) {
         case sprite_background:
         case sprite_foreground:
@@ -433,27 +527,28 @@ void GrabCinematicScript(const char* basename, boolean uselumpy) {
     ParseCinematicScript();
 }
 
-void PrecacheCinematicEffect(enum_eventtype type, const Effect& effect) {
+void PrecacheCinematicEffect(enum_eventtype type, void* effect) {
     switch (type) {
         case background_noscrolling:
         case background_scrolling:
-            W_CacheLumpName<const byte>(effect.back.name, PU_CACHE);
+            W_CacheLumpName<const byte>(Back(effect).name, PU_CACHE);
             break;
         case backdrop_scrolling:
         case backdrop_noscrolling:
-            CachePatch(W_GetNumForName(effect.back.name), PU_CACHE);
+            CachePatch(W_GetNumForName(Back(effect).name), PU_CACHE);
             break;
         case palette:
-            W_CacheLumpName<const byte>(effect.pal.name, PU_CACHE);
+            W_CacheLumpName<const byte>(Palette(effect).name, PU_CACHE);
             break;
         case sprite_background:
         case sprite_foreground: {
-            const int32_t first = W_GetNumForName(effect.sprite.name);
-            for (int32_t i = 0; i < effect.sprite.numframes; i++) CachePatch(first + i, PU_CACHE);
+            const spriteevent& s = Sprite(effect);
+            const int32_t first = W_GetNumForName(s.name);
+            for (int32_t i = 0; i < s.numframes; i++) CachePatch(first + i, PU_CACHE);
             break;
         }
         case flic:
-            if (!effect.flic.usefile) W_CacheLumpName<const byte>(effect.flic.name, PU_CACHE);
+            if (!Flic(effect).usefile) W_CacheLumpName<const byte>(Flic(effect).name, PU_CACHE);
             break;
         default:
             break;
@@ -461,26 +556,28 @@ void PrecacheCinematicEffect(enum_eventtype type, const Effect& effect) {
 }
 
 void PrecacheCinematic() {
-    for (const eventtype& ev : events) PrecacheCinematicEffect(ev.effecttype, ev.effect);
+    for (eventtype* ev = firstevent; ev != nullptr; ev = ev->next)
+        PrecacheCinematicEffect(ev->effecttype, ev->effect);
 }
 
+// Events come in time order unless a negative delay went back before the present step; such
+// an event is passed over and never played.
 void UpdateCinematicEvents(int32_t now) {
-    size_t i = 0;
-    while (i < events.size() && events[i].time <= now) {
-        if (events[i].time == now) {
-            SpawnCinematicActor(events[i].effecttype, std::move(events[i].effect));
-            events.erase(events.begin() + i);
-        } else {
-            i++;
+    for (eventtype* ev = firstevent; ev != nullptr && ev->time <= now;) {
+        eventtype* const next = ev->next;  // read the link first: the event may be freed
+        if (ev->time == now) {
+            SpawnCinematicActor(ev->effecttype, ev->effect);
+            DeleteEvent(ev);
         }
+        ev = next;
     }
 }
 
-bool UpdateCinematicEffect(actortype& a) {
-    switch (a.effecttype) {
+bool UpdateCinematicEffect(enum_eventtype type, void* effect) {
+    switch (type) {
         case sprite_background:
         case sprite_foreground: {
-            spriteevent& s = a.effect.sprite;
+            spriteevent& s = Sprite(effect);
             if (--s.duration < 0) return false;
             if (--s.framedelay == 0) {
                 if (++s.frame == s.numframes) s.frame = 0;
@@ -501,7 +598,7 @@ bool UpdateCinematicEffect(actortype& a) {
         case clearbuffer:
             return true;
         default: {
-            backevent& b = a.effect.back;
+            backevent& b = Back(effect);
             if (--b.duration < 0) return false;
             b.currentoffset += b.dx;
             return true;
@@ -510,12 +607,14 @@ bool UpdateCinematicEffect(actortype& a) {
 }
 
 void UpdateCinematicActors() {
-    for (actortype& a : actors)
-        if (!UpdateCinematicEffect(a)) a.alive = false;
-    std::erase_if(actors, [](const actortype& a) { return !a.alive; });
+    for (actortype* actor = firstcinematicactor; actor != nullptr;) {
+        actortype* const next = actor->next;  // read the link first: the actor may be deleted
+        if (!UpdateCinematicEffect(actor->effecttype, actor->effect)) DeleteCinematicActor(actor);
+        actor = next;
+    }
 }
 
-void DrawCinematicMultiBackground(const backevent& back, const std::vector<byte>& joined) {
+void DrawCinematicMultiBackground(const backevent& back) {
     const int32_t width = iGLOBAL_SCREENWIDTH, height = iGLOBAL_SCREENHEIGHT;
     const int32_t top = std::clamp(back.yoffset, 0, height);
     const int32_t rows = std::clamp(std::min(back.height, height - top), 0, height);
@@ -526,7 +625,7 @@ void DrawCinematicMultiBackground(const backevent& back, const std::vector<byte>
         if (c >= back.backdropwidth) c -= back.backdropwidth;
         if (c < 0) c += back.backdropwidth;
         if (c < 0 || c >= back.backdropwidth) continue;
-        DrawFilmPost(bufferofs + ylookup[top] + i, joined.data() + size_t(c) * back.height, rows);
+        DrawFilmPost(bufferofs + ylookup[top] + i, back.data + size_t(c) * back.height, rows);
     }
 }
 
@@ -624,27 +723,27 @@ constexpr enum_drawphases PhaseOf(enum_eventtype k) {
 }
 
 // False when the actor is done.
-bool DrawCinematicEffect(actortype& a) {
-    switch (a.effecttype) {
+bool DrawCinematicEffect(enum_eventtype type, void* effect) {
+    switch (type) {
         case background_noscrolling:
         case background_scrolling:
-            return DrawCinematicBackground(a.effect.back);
+            return DrawCinematicBackground(Back(effect));
         case background_multi:
-            DrawCinematicMultiBackground(a.effect.back, a.effect.joined);
+            DrawCinematicMultiBackground(Back(effect));
             return true;
         case backdrop_scrolling:
         case backdrop_noscrolling:
-            return DrawCinematicBackdrop(a.effect.back);
+            return DrawCinematicBackdrop(Back(effect));
         case sprite_background:
         case sprite_foreground:
-            DrawCinematicSprite(a.effect.sprite);
+            DrawCinematicSprite(Sprite(effect));
             return true;
         case palette:
             XFlipPage();
-            CinematicSetPalette(W_CacheLumpName<const byte>(a.effect.pal.name, PU_CACHE));
+            CinematicSetPalette(W_CacheLumpName<const byte>(Palette(effect).name, PU_CACHE));
             return false;
         case flic:
-            DrawFlic(a.effect.flic);
+            DrawFlic(Flic(effect));
             return false;
         case fadeout:
             DrawFadeout();
@@ -664,13 +763,16 @@ bool DrawCinematicEffect(actortype& a) {
 void DrawCinematicActors() {
     bool presented = false;
     for (int32_t phase = 0; phase < numdrawphases; phase++) {
-        for (actortype& a : actors) {
-            if (!a.alive || PhaseOf(a.effecttype) != phase) continue;
-            if (a.effecttype >= palette) presented = true;
-            if (!DrawCinematicEffect(a)) a.alive = false;
+        for (actortype* actor = firstcinematicactor; actor != nullptr;) {
+            actortype* const next = actor->next;  // read the link first: the actor may be deleted
+            if (PhaseOf(actor->effecttype) == phase) {
+                if (actor->effecttype >= palette) presented = true;
+                if (!DrawCinematicEffect(actor->effecttype, actor->effect))
+                    DeleteCinematicActor(actor);
+            }
+            actor = next;
         }
     }
-    std::erase_if(actors, [](const actortype& a) { return !a.alive; });
     if (!presented) XFlipPage();
 }
 
@@ -711,6 +813,10 @@ void ShutdownCinematic() {
 
 void PlayMovie(const char* name, boolean uselumpy) {
     StartupCinematic();
+    // Frees both lists also when a fatal error is handed back to a caller that goes on.
+    struct EndOfMovie {
+        ~EndOfMovie() { ShutdownCinematic(); }
+    } endofmovie;
     GrabCinematicScript(name, uselumpy);
     PrecacheCinematic();
     WaitClockChange();
@@ -727,7 +833,6 @@ void PlayMovie(const char* name, boolean uselumpy) {
         DrawCinematicActors();
         WaitClockChange();
     }
-    ShutdownCinematic();
 }
 
 }  // namespace zorv

@@ -21,6 +21,10 @@ struct lpic_t {
 };
 constexpr int32_t LPICHEADERSIZE = 8;
 
+// The background picture of the lump, cached; a lump that does not hold its whole picture is a
+// fatal error.
+const lpic_t* CacheBackground(int32_t lump);
+
 // A background or backdrop on screen.
 struct backevent {
     char name[10];
