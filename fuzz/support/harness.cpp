@@ -40,8 +40,16 @@ constexpr uintptr_t kInUseWithoutOwner = 2;  // a zone block's owner marker
 std::set<const memblock_t*> startblocks;
 bool startblockstaken = false;
 
+// In a sanitizer build the zone keeps its block headers poisoned; this walk reads them as the
+// zone's own code does.
+#ifdef ZORV_SANITIZE
+#define ZONE_WALK __attribute__((no_sanitize_address))
+#else
+#define ZONE_WALK
+#endif
+
 template <typename Visit>
-void ForEachUnownedBlock(Visit&& visit) {
+ZONE_WALK void ForEachUnownedBlock(Visit&& visit) {
     for (memblock_t* block = mainzone->blocklist.next; block != &mainzone->blocklist;
          block = block->next) {
         const bool unowned = reinterpret_cast<uintptr_t>(block->user) == kInUseWithoutOwner;
