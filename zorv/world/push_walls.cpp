@@ -389,12 +389,12 @@ void OperatePushWall(int32_t pwall, int32_t dir, boolean localplayer) {
     if (pw.lock) {
         if (localplayer) {
             AddMessage("This push wall appears to be locked...", MSG_DOOR);
-            SD_Play(SD_NOWAYSND);
+            PlayNoWaySound();
         }
         return;
     }
     if (pw.action != pw_npushed || (pw.dir != dir && pw.dir != PWALL_NODIR)) {
-        if (localplayer) SD_Play(SD_NOWAYSND);
+        if (localplayer) PlayNoWaySound();
         return;
     }
     if (localplayer && gamestate.difficulty == 0) AddMessage("Push Wall Activated.", MSG_GAME);

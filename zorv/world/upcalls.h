@@ -22,4 +22,7 @@ boolean LevelFog();
 // reached the map's edge and the level ends in a fatal error.
 void ShowPushWallEscape();
 
+// The sound of a refused push or use, which is the local player's own.
+void PlayNoWaySound();
+
 }  // namespace zorv
