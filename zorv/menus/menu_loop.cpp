@@ -181,7 +181,7 @@ void HideCursor(CP_iteminfo* item_i, CP_itemtype* items, int32_t x, int32_t y, i
 void ShowCursor(CP_iteminfo* item_i, CP_itemtype* items, int32_t x, int32_t* y, int32_t which,
                 int32_t basey) {
     const int32_t start = GetTicCount();
-    if (!PicturePage()) EraseCursor(x, *y);
+    EraseCursor(x, *y);
     *y = basey + which * yinc;
     if (!PicturePage()) DrawMenuCursor(x, *y);
     CP_itemtype& item = items[which];
