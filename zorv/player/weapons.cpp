@@ -481,7 +481,7 @@ void CheckWeaponChange(objtype* ob) {
         if (p.bulletweapon != p.weapon && sprites[ob->tilex][ob->tiley] == nullptr)
             DropWeapon(ob);
         else if (IsLocal(ob) && !p.buttonheld[bt_dropweapon])
-            SD_Play(SD_NOWAYSND);
+            PlayNoWaySound();
         return;
     }
 
