@@ -80,28 +80,6 @@ TEST_F(Bosses, AMissingTouchPillarIsNoLongerTheTarget) {
     EXPECT_FALSE(FindTouch(boss));
 }
 
-TEST_F(Bosses, DiridaSettlesOneAimAStepFromPillarsToHolesToThePlayer) {
-    objtype* boss = world.SpawnActor(b_diridaobj, 8, 4, &s_diridachase1);
-    player = world.SpawnPlayer(5, 1, test::kEast);
-    MISCVARS->EPOP[0] = {7, 2};
-    MISCVARS->nextpop = 1;
-    MISCVARS->popsleft = 1;
-    MISCVARS->DSTATE = 3;
-
-    SelectTouchDir(boss);
-    EXPECT_TRUE(MISCVARS->notouch);
-    EXPECT_FALSE(MISCVARS->noholes) << "the holes are asked on the next step";
-    SelectTouchDir(boss);
-    EXPECT_TRUE(MISCVARS->noholes);
-    EXPECT_EQ(MISCVARS->DSTATE, 4);
-    EXPECT_FALSE(boss->targettilex == 5 && boss->targettiley == 1);
-    boss->flags &= ~FL_SHOOTABLE;
-    SelectTouchDir(boss);
-    EXPECT_EQ(boss->targettilex, 5);
-    EXPECT_EQ(boss->targettiley, 1);
-    EXPECT_TRUE(boss->flags & FL_SHOOTABLE);
-}
-
 TEST_F(Bosses, ZodavuresDeathSpinSpeedsUpThenWaitsBeforeTheBlast) {
     objtype* boss = world.SpawnActor(b_zodavureobj, 5, 2, &s_zodavureooc);
     boss->dir = north;

@@ -269,19 +269,19 @@ void FindDoor(objtype* ob) {
 }
 
 void SelectTouchDir(objtype* ob) {
-    // One aim is settled a call: the last pillar gone, she turns to the holes on her next
-    // step, and to the player on the step after the holes run out.
     if (!MISCVARS->notouch) {
         if (FindTouch(ob))
             MISCVARS->DSTATE = AIM_TOUCH;
         else
             MISCVARS->notouch = 1;
-    } else if (!MISCVARS->noholes && MISCVARS->DSTATE != AIM_DOOR) {
+    }
+    if (MISCVARS->notouch && !MISCVARS->noholes && MISCVARS->DSTATE != AIM_DOOR) {
         int32_t status = HoleStatus(ob);
         if (status == no_holes_available) MISCVARS->noholes = 1;
         if (status == holes_unreachable) FindDoor(ob);
         if (status == down_in_a_hole) return;
-    } else if (MISCVARS->DSTATE == AIM_PLAYER) {
+    }
+    if (MISCVARS->DSTATE == AIM_PLAYER) {
         ob->flags |= FL_SHOOTABLE;
         ob->targettilex = player->tilex;
         ob->targettiley = player->tiley;
