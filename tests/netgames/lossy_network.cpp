@@ -23,23 +23,6 @@ int64_t Now() {
         .count();
 }
 
-// The set-up and clock packets pass unharmed. The start of a game and of its clocks is sent
-// only twice, and a machine that lost both copies would wait for it for ever; everything
-// else is play, which asks again for whatever it misses.
-bool IsPlay(byte type) {
-    switch (type) {
-        case COM_SYNCTIME:
-        case COM_START:
-        case COM_GAMEDESC:
-        case COM_GAMEPLAY:
-        case COM_GAMEMASTER:
-        case COM_GAMEACK:
-            return false;
-        default:
-            return true;
-    }
-}
-
 std::vector<byte> Frame(int32_t node, const byte* pkt, int32_t length) {
     std::vector<byte> frame(2 + static_cast<size_t>(length));
     frame[0] = static_cast<byte>(node & 0xFF);
@@ -124,25 +107,29 @@ void LossyNetwork::SetPid(int32_t machine, pid_t pid) {
     machines.at(machine).pid = pid;
 }
 
-void LossyNetwork::Post(int32_t machine, int32_t source, std::vector<byte> pkt, bool play) {
+void LossyNetwork::Post(int32_t machine, int32_t source, std::vector<byte> pkt) {
     int64_t due = Now();
-    if (play) {
-        carried++;
-        if (Chance() < faults.lose) {
-            lost++;
-            return;
-        }
-        if (Chance() < faults.damage && !pkt.empty()) {
-            damaged++;
-            size_t at = static_cast<size_t>(Chance() * pkt.size()) % pkt.size();
-            pkt[at] ^= static_cast<byte>(1u << static_cast<int>(Chance() * 8));
-        }
-        due += static_cast<int64_t>(Chance() * faults.maxdelayus);
-        if (Chance() < faults.repeat) {
-            repeated++;
-            flight.push_back({due + static_cast<int64_t>(Chance() * faults.maxdelayus), machine,
-                              Frame(source, pkt.data(), static_cast<int32_t>(pkt.size()))});
-        }
+    carried++;
+    if (!pkt.empty() && (pkt[0] == COM_GAMEPLAY || pkt[0] == COM_START) &&
+        starts[{machine, pkt[0]}]++ < faults.losestarts) {
+        lost++;
+        startslost++;
+        return;
+    }
+    if (Chance() < faults.lose) {
+        lost++;
+        return;
+    }
+    if (Chance() < faults.damage && !pkt.empty()) {
+        damaged++;
+        size_t at = static_cast<size_t>(Chance() * pkt.size()) % pkt.size();
+        pkt[at] ^= static_cast<byte>(1u << static_cast<int>(Chance() * 8));
+    }
+    due += static_cast<int64_t>(Chance() * faults.maxdelayus);
+    if (Chance() < faults.repeat) {
+        repeated++;
+        flight.push_back({due + static_cast<int64_t>(Chance() * faults.maxdelayus), machine,
+                          Frame(source, pkt.data(), static_cast<int32_t>(pkt.size()))});
     }
     flight.push_back({due, machine, Frame(source, pkt.data(), static_cast<int32_t>(pkt.size()))});
 }
@@ -153,16 +140,15 @@ void LossyNetwork::Carry(int32_t from, const byte* frame, int32_t length) {
     if (length < 3) return;
     int32_t node = static_cast<int16_t>(frame[0] | (frame[1] << 8));
     std::vector<byte> pkt(frame + 2, frame + length);
-    bool play = IsPlay(pkt[0]);
     if (from == 0) {
         int32_t p = node - 1;
         if (p < 0 || p >= MAXPLAYERS || playermachine[p] < 0) return;
-        Post(playermachine[p], 1, std::move(pkt), play);
+        Post(playermachine[p], 1, std::move(pkt));
         return;
     }
     auto it = std::find(playermachine.begin(), playermachine.end(), from);
     if (it == playermachine.end() || node != 1) return;
-    Post(0, static_cast<int32_t>(it - playermachine.begin()), std::move(pkt), play);
+    Post(0, static_cast<int32_t>(it - playermachine.begin()), std::move(pkt));
 }
 
 void LossyNetwork::Reap() {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,15 @@
 
 namespace zorv::test {
 
-// What the network does to a packet of play (commands, requests, fixups, server packets).
+// What the network does to every packet: of the set-up, the clock synchronisation and play.
 struct Faults {
     double lose = 0.2;
     double damage = 0.05;       // of those that arrive: one bit flipped, so the CRC fails
     double repeat = 0.05;       // of those that arrive: a second copy follows
     int32_t maxdelayus = 2000;  // some three tics of the machines' clocks
+    // The first copies of the game start and of the clock start that reach each machine are
+    // lost, whatever the chance says.
+    int32_t losestarts = 0;
 };
 
 // The machines' end of the network, inside a child. Frames are a 16-bit node (little endian)
@@ -57,8 +61,8 @@ public:
     void Run(const std::vector<int32_t>& waitfor, int32_t seconds);
     int Status(int32_t machine) const { return machines.at(machine).status; }
     bool TimedOut() const { return timedout; }
-    // Packets of play that the network lost, damaged and repeated.
-    int64_t lost = 0, damaged = 0, repeated = 0, carried = 0;
+    // Packets that the network carried, lost, damaged and repeated; start packets it lost.
+    int64_t lost = 0, damaged = 0, repeated = 0, carried = 0, startslost = 0;
 
 private:
     struct Machine {
@@ -73,7 +77,7 @@ private:
         std::vector<byte> frame;
     };
     void Carry(int32_t from, const byte* frame, int32_t length);
-    void Post(int32_t machine, int32_t source, std::vector<byte> pkt, bool play);
+    void Post(int32_t machine, int32_t source, std::vector<byte> pkt);
     void Reap();
 
     uint32_t random;
@@ -81,6 +85,7 @@ private:
     std::vector<Machine> machines;
     std::vector<int32_t> playermachine;
     std::vector<InFlight> flight;
+    std::map<std::pair<int32_t, byte>, int32_t> starts;  // by machine and type: copies so far
     bool timedout = false;
     double Chance();
 };

@@ -73,6 +73,7 @@ void Play(NetworkGame& game, Faults faults, uint32_t seed, int32_t seconds) {
     game.damaged = net.damaged;
     game.repeated = net.repeated;
     game.carried = net.carried;
+    game.startslost = net.startslost;
     for (size_t i = 0; i < machines; i++) {
         game.status.push_back(net.Status(static_cast<int32_t>(i)));
         game.results.push_back(ReadResults(game.specs[i].dir));

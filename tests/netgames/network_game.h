@@ -15,7 +15,7 @@ struct NetworkGame {
     std::vector<MachineSpec> specs;  // [0] the server
     std::vector<Results> results;    // one per machine, when Play returns
     std::vector<int> status;
-    int64_t lost = 0, damaged = 0, repeated = 0, carried = 0;
+    int64_t lost = 0, damaged = 0, repeated = 0, carried = 0, startslost = 0;
     bool timedout = false;
 };
 

@@ -61,6 +61,16 @@ struct synctype {
 bool startseen;
 int32_t startclock;
 
+// The starts go again every STARTRESEND tics to each machine (by destination) that has not
+// yet shown that it has them: the game start until the machine answers the clock
+// synchronisation, the clock start until a command of the machine arrives.
+std::array<byte, GAMESTARTSIZE> gamestart;
+std::array<boolean, MAXPLAYERS> gamestartowed;
+int32_t gamestartsent;
+syncpackettype clockstart;
+std::array<boolean, MAXPLAYERS> clockstartowed;
+int32_t clockstartsent;
+
 void WriteSync(const syncpackettype& s, int32_t dest) {
     byte pkt[SYNCPACKETSIZE] = {};
     pkt[0] = s.type;
@@ -99,14 +109,31 @@ void EachInGame(F f) {
         if (PlayerStatus[p] == player_ingame) f(p);
 }
 
-// A received packet of the set-up: its bytes, or empty when nothing usable arrived.
+// A received packet of the set-up: its bytes, or empty when nothing usable arrived. A machine
+// that speaks in the clock synchronisation has the game start.
 std::span<const byte> NextPacket(int32_t& src) {
     if (!ReadPacket()) return {};
     src = zorvcom->remotenode;
     if (badpacket || ZORVpacketlength < 1) return {};
     std::span<const byte> pkt(ZORVpacket, static_cast<size_t>(ZORVpacketlength));
     if (MeasuredPacketLength(pkt) != ZORVpacketlength) return {};
+    if (pkt[0] == COM_SYNCTIME && src >= 0 && src < MAXPLAYERS) gamestartowed[src] = 0;
     return pkt;
+}
+
+void WriteGameStart(std::span<const byte> pkt, int32_t dest) {
+    std::copy_n(pkt.begin(), GAMESTARTSIZE, gamestart.begin());
+    // A playing server's own player has it at once.
+    gamestartowed[dest] = !(IsServer && !standalone && dest == consoleplayer);
+    gamestartsent = GetTicCount();
+    WritePacket(pkt, dest);
+}
+
+void ResendGameStart() {
+    if (GetTicCount() - gamestartsent < STARTRESEND) return;
+    gamestartsent = GetTicCount();
+    for (int32_t dest = 0; dest < MAXPLAYERS; dest++)
+        if (gamestartowed[dest]) WritePacket(gamestart, dest);
 }
 
 bool BareFileName(const char* name) {
@@ -184,6 +211,7 @@ void InitialMasterSync(synctype& sync, int32_t client) {
     sync.sendtime = GetTicCount() - SYNCRESEND - 1;
     for (;;) {
         AbortCheck("Initial sync aborted as master");
+        ResendGameStart();
         if (GetTicCount() - sync.sendtime > SYNCRESEND) SendSyncPacket(sync, client);
         int32_t src = -1;
         std::span<const byte> pkt = NextPacket(src);
@@ -233,6 +261,7 @@ void InitialSlaveSync(synctype& sync) {
     int32_t lastphase = -1;
     for (;;) {
         AbortCheck("Initial sync aborted as slave");
+        ResendGameStart();
         int32_t src = -1;
         std::span<const byte> pkt = NextPacket(src);
         if (pkt.empty()) {
@@ -249,14 +278,16 @@ void InitialSlaveSync(synctype& sync) {
         syncpackettype s = ReadSync(pkt);
         if (s.phase == PHASEWAIT) continue;
         if (s.phase == PHASEREQUEST) s.phase = 0;
-        if (s.phase < 0 || s.phase > 4) continue;
-        // A repeated phase is answered again without being applied twice.
+        // A late copy of a phase already passed is dropped.
+        if (s.phase < 0 || s.phase > 4 || s.phase < lastphase) continue;
+        // A repeated phase is answered again without being applied twice; the answers to 2 and
+        // 3 carry the clock as it is now.
         bool again = s.phase == lastphase;
         sync.pkt = s;
         bool done = again ? s.phase == 4 : SlavePhaseHandler(sync);
         lastphase = s.phase;
         if (done) return;
-        if (again && s.phase == 2) sync.pkt.clocktime = GetTicCount();
+        if (again && (s.phase == 2 || s.phase == 3)) sync.pkt.clocktime = GetTicCount();
         WriteSync(sync.pkt, server);
     }
 }
@@ -270,6 +301,18 @@ void SyncTime(int32_t client) {
 }
 
 }  // namespace
+
+void ResendClockStart() {
+    if (!controlupdatestarted || GetTicCount() - clockstartsent < STARTRESEND) return;
+    clockstartsent = GetTicCount();
+    for (int32_t p = 0; p < MAXPLAYERS; p++) {
+        if (!clockstartowed[p]) continue;
+        if (PlayerStatus[p] != player_ingame || LastCommandTime[p] >= controlupdatestartedtime)
+            clockstartowed[p] = 0;
+        else
+            WriteSync(clockstart, p);
+    }
+}
 
 void SetTransitTime(int32_t client, int32_t time) {
     transittimes[client] = time;
@@ -406,9 +449,9 @@ void SendGameAck() {
 void SendGameStart() {
     byte pkt[GAMESTARTSIZE] = {COM_GAMEPLAY};
     if (IsServer)
-        EachInGame([&](int32_t p) { WritePacket(pkt, p); });
+        EachInGame([&](int32_t p) { WriteGameStart(pkt, p); });
     else
-        WritePacket(pkt, server);
+        WriteGameStart(pkt, server);
 }
 
 int32_t SetupCheckForPacket() {
@@ -443,7 +486,7 @@ int32_t SetupCheckForPacket() {
                 if (src != 0) return SETUP_OTHER;
                 std::printf("Received StartGamePacket from player#%ld\n", static_cast<long>(src));
                 std::fflush(stdout);
-                EachInGame([&](int32_t p) { WritePacket(pkt, p); });
+                EachInGame([&](int32_t p) { WriteGameStart(pkt, p); });
                 return SETUP_START;
             case COM_REQUEST:
                 // A player that still misses the last packets of the game just ended.
@@ -532,6 +575,7 @@ void SetupGameMaster() {
 
 void ComSetTime() {
     startseen = false;
+    clockstartowed.fill(0);
     bool master = Master();
     if (PeerGame()) {
         SyncTime(server);
@@ -542,19 +586,23 @@ void ComSetTime() {
             if (standalone || p != consoleplayer) SyncTime(p);
         });
     }
+    // Every machine synchronised has shown that it has the game start.
+    gamestartowed.fill(0);
     if (master) {
-        syncpackettype start;
+        syncpackettype& start = clockstart;
+        start = syncpackettype{};
         start.type = COM_START;
         int32_t sent = GetTicCount();
         start.clocktime = sent;
         controlsynctime = sent;
+        if (PeerGame())
+            clockstartowed[server] = 1;
+        else
+            EachInGame([&](int32_t p) { clockstartowed[p] = standalone || p != consoleplayer; });
+        clockstartsent = sent;
         auto sendall = [&] {
-            if (PeerGame())
-                WriteSync(start, server);
-            else
-                EachInGame([&](int32_t p) {
-                    if (standalone || p != consoleplayer) WriteSync(start, p);
-                });
+            for (int32_t p = 0; p < MAXPLAYERS; p++)
+                if (clockstartowed[p]) WriteSync(start, p);
         };
         sendall();
         bool again = false;

@@ -10,6 +10,9 @@ namespace zorv {
 
 // Synchronises the clocks of every machine and starts them together.
 void ComSetTime();
+// During play: the clock start goes again, every few tics, to each machine of which no command
+// has come since it was sent.
+void ResendClockStart();
 // The server describes the game to the players; a player waits for the description.
 void SetupGameMaster();
 void SetupGamePlayer();

@@ -448,6 +448,7 @@ void SendPacket(std::span<const byte> pkt, int32_t dest) {
 }
 
 void CheckForPacket() {
+    ResendClockStart();
     while (ReadPacket()) {
         int32_t src = zorvcom->remotenode;
         if (badpacket) {
