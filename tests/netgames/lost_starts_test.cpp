@@ -33,9 +33,10 @@ TEST_P(LostStarts, AreSentAgainUntilEveryMachineHasStarted) {
     faults.losestarts = 2;
     Play(game, faults, 5150, 200);
     ASSERT_FALSE(game.timedout) << "the game stalled";
-    // Each client lost two game starts and two clock starts (a relay lost the master's two
-    // game starts as well).
-    EXPECT_GE(game.startslost, a.relay ? 3 * 4 + 2 : 2 * 4);
+    // Each client lost two game starts and two clock starts. Through a relay, the relay lost
+    // the master's two game starts, and the master, which needs no game start, two clock
+    // starts.
+    EXPECT_GE(game.startslost, a.relay ? 2 * 4 + 2 + 2 : 2 * 4);
 
     std::string end;
     for (size_t i = a.relay ? 1 : 0; i < game.specs.size(); i++) {
