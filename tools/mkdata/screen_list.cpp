@@ -159,9 +159,9 @@ constexpr Run kMenuRuns[] = {
 constexpr int kHelpLineClearLeft = 88;
 constexpr const char* kHelpLines[] = {
     "Enter selects   Esc goes back",
-    "Left and right move the slider   Enter keeps it",
-    "Move the stick, then press a button   Esc cancels",
-    "Left and right move the slider   Enter keeps it",
+    "Left and right slide   Enter keeps it",
+    "Move the stick, press a button   Esc cancels",
+    "Left and right slide   Enter keeps it",
     "Press the key or button for this control",
     "Press any key to go on",
     "Arrows choose   Enter toggles   Esc goes back",
