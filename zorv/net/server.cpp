@@ -192,9 +192,12 @@ void AddSubPacket(std::span<const byte> pkt, int32_t src) {
 void AddServerSubPacket(std::span<const byte> serverpkt) {
     StateOf(0, CommandTime(serverpkt)) = cs_ready;
     size_t at = SERVERHEADERSIZE;
+    const int32_t time = CommandTime(serverpkt);
     for (int32_t i = 0; i < serverpkt[8]; i++) {
         std::span<const byte> cmd = serverpkt.subspan(at);
-        AddClientPacket(cmd, i);
+        // A player who has left keeps a cleared slot, whose time is no tic's; stored by that
+        // time it would land on a tic that this machine may not have played yet.
+        if (CommandTime(cmd) == time) AddClientPacket(cmd, i);
         at += static_cast<size_t>(GetPacketSize(cmd));
     }
 }
